@@ -1,0 +1,426 @@
+// The standard controls of the headless control layer. Each keeps the semantics the
+// windows rely on (see control.h for the assignment rule); user_* methods are what a
+// user does, used by the Qt front end and by tests alike.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/control.h"
+
+namespace ui {
+
+enum class Align { Left = 0, Right = 1, Center = 2 };
+
+class Label : public Control {
+public:
+    Label(Form& owner, std::string name);
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& v);
+    Align Alignment() const { return align_; }
+    void Alignment(Align a);
+    bool WordWrap() const { return wrap_; }
+    void WordWrap(bool w);
+    bool BorderStyle() const { return border_; }  // true: a sunken single border
+    void BorderStyle(bool b);
+
+    Event<> Click;
+    void user_click();
+
+private:
+    std::string caption_;
+    Align align_ = Align::Left;
+    bool wrap_ = true;
+    bool border_ = false;
+};
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form& owner, std::string name);
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& v);
+    bool Default() const { return default_; }  // Enter presses it
+    void Default(bool v);
+    bool Cancel() const { return cancel_; }  // Esc presses it
+    void Cancel(bool v);
+    bool can_focus() const override { return true; }
+
+    Event<> Click;
+    // A user press: fires Click when the button is effectively visible and enabled.
+    void user_click();
+
+private:
+    std::string caption_;
+    bool default_ = false, cancel_ = false;
+};
+
+// Key codes go through KeyPress by reference: the handler may set the code to 0 to
+// discard the key or replace it by another code.
+class TextBox : public Control {
+public:
+    TextBox(Form& owner, std::string name);
+    const std::string& Text() const { return text_; }
+    void Text(const std::string& v);  // fires Change when the text changes
+    int MaxLength() const { return max_length_; }  // 0: no limit (in characters)
+    void MaxLength(int n);
+    bool Locked() const { return locked_; }  // read-only for the user
+    void Locked(bool v);
+    Align Alignment() const { return align_; }
+    void Alignment(Align a);
+    // Selection, in characters (UTF-8 text is counted by code point).
+    int SelStart() const { return sel_start_; }
+    void SelStart(int v);
+    int SelLength() const { return sel_length_; }
+    void SelLength(int v);
+    bool can_focus() const override { return true; }
+
+    Event<> Change;
+    Event<int&> KeyPress;
+
+    // The user types: each character goes through KeyPress; a key left non-zero replaces
+    // the selection at SelStart (respecting MaxLength and Locked), and Change fires.
+    // Backspace is code 8.
+    void user_type(const std::string& text);
+    // Runs KeyPress for one key and returns the code the handler left (0: discarded).
+    int user_key_press(int code);
+    // The front end edited the text itself (after user_key_press let the key through).
+    void user_set_text(const std::string& v);
+
+private:
+    void insert_code(int code);
+    std::string text_;
+    int max_length_ = 0;
+    bool locked_ = false;
+    Align align_ = Align::Left;
+    int sel_start_ = 0, sel_length_ = 0;
+};
+
+class CheckBox : public Control {
+public:
+    CheckBox(Form& owner, std::string name);
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& v);
+    int Value() const { return value_; }  // 0 unchecked, 1 checked, 2 grayed
+    void Value(int v);                   // fires Click when the value changes
+    bool can_focus() const override { return true; }
+
+    Event<> Click;
+    void user_click();  // 0 -> 1, 1 or 2 -> 0
+
+private:
+    std::string caption_;
+    int value_ = 0;
+};
+
+// Option buttons form a group per container (frame, picture box or the form). Setting
+// one true clears the others of its group without firing them; a group may have none
+// selected.
+class OptionButton : public Control {
+public:
+    OptionButton(Form& owner, std::string name);
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& v);
+    bool Value() const { return value_; }
+    void Value(bool v);  // true on an unselected button: selects it, clears the group, fires Click
+    bool can_focus() const override { return true; }
+
+    Event<> Click;
+    void user_click();
+
+private:
+    std::string caption_;
+    bool value_ = false;
+};
+
+class Frame : public Control {
+public:
+    Frame(Form& owner, std::string name);
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& v);
+    bool BorderStyle() const { return border_; }
+    void BorderStyle(bool b);
+
+private:
+    std::string caption_;
+    bool border_ = true;
+};
+
+class PictureBox : public Control {
+public:
+    PictureBox(Form& owner, std::string name);
+    // A picture by resource name (the front end knows how to draw it); empty: none.
+    const std::string& Picture() const { return picture_; }
+    void Picture(const std::string& v);
+    bool BorderStyle() const { return border_; }
+    void BorderStyle(bool b);
+
+    Event<> Click;
+    void user_click();
+
+private:
+    std::string picture_;
+    bool border_ = true;
+};
+
+// A separator line (coordinates in twips, like VB's Line control).
+class Line : public Control {
+public:
+    Line(Form& owner, std::string name);
+    void Coords(int x1, int y1, int x2, int y2);
+    int X1() const { return x1_; }
+    int Y1() const { return y1_; }
+    int X2() const { return x2_; }
+    int Y2() const { return y2_; }
+    Color BorderColor() const { return color_; }
+    void BorderColor(Color c);
+
+private:
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+    Color color_ = 0x808080;
+};
+
+class ProgressBar : public Control {
+public:
+    ProgressBar(Form& owner, std::string name);
+    int Min() const { return min_; }
+    void Min(int v);
+    int Max() const { return max_; }
+    void Max(int v);
+    int Value() const { return value_; }
+    void Value(int v);
+
+private:
+    int min_ = 0, max_ = 100, value_ = 0;
+};
+
+// Tabs are numbered from 1, as the windows index them.
+class TabStrip : public Control {
+public:
+    TabStrip(Form& owner, std::string name);
+    int add_tab(const std::string& caption);  // returns the new tab's number
+    int TabCount() const { return static_cast<int>(tabs_.size()); }
+    const std::string& TabCaption(int i) const;
+    void TabCaption(int i, const std::string& caption);
+    int SelectedItem() const { return selected_; }  // 0 when there are no tabs
+    void SelectedItem(int i);                         // fires Click when it changes
+    bool can_focus() const override { return true; }
+
+    Event<> Click;
+    void user_select(int i);
+
+private:
+    std::vector<std::string> tabs_;
+    int selected_ = 0;
+};
+
+enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
+
+// Drop-down list, with an edit field (DropdownCombo) or without (DropdownList).
+//  - ListIndex(i) selects item i (-1: none), sets Text to the item's text and fires
+//    Click when the index changes; the Text change that comes with it fires no Change.
+//  - Text(t) on an edit field sets the text and fires Change (never Click) when the
+//    text changes; ListIndex follows quietly: the item that carries exactly that text,
+//    or -1 when none does. Typing into the edit field works the same way.
+//    On a DropdownList, Text(t) selects the item with that exact text (or none) as
+//    ListIndex(i) would, Click included.
+//  - Clear() and AddItem() fire nothing.
+class ComboBox : public Control {
+public:
+    ComboBox(Form& owner, std::string name, ComboStyle style = ComboStyle::DropdownCombo);
+    ComboStyle Style() const { return style_; }
+    void Style(ComboStyle s);
+
+    int ListIndex() const { return index_; }
+    void ListIndex(int i);
+    int ListCount() const { return static_cast<int>(items_.size()); }
+    const std::string& List(int i) const;  // empty text outside 0..ListCount-1
+    void List(int i, const std::string& text);
+    const std::string& Text() const { return text_; }
+    void Text(const std::string& t);
+    void AddItem(const std::string& text, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    bool Locked() const { return locked_; }
+    void Locked(bool v);
+    bool can_focus() const override { return true; }
+
+    Event<> Click;
+    Event<> Change;
+    Event<int&> KeyPress;
+
+    // The user picks an item from the list: ListIndex, with its Click.
+    void user_select(int i);
+    // The user presses a key. KeyPress runs first and may discard or replace it; then on
+    // a DropdownList a printable key selects the next item that starts with it (case
+    // ignored), as a pick; on an edit field the key edits the text (Change).
+    void user_key_press(int code);
+    // The front end edited the text of the edit field itself.
+    void user_set_text(const std::string& t);
+
+private:
+    void set_text_quiet(const std::string& t);
+    ComboStyle style_;
+    std::vector<std::string> items_;
+    int index_ = -1;
+    std::string text_;
+    bool locked_ = false;
+};
+
+// Periodic timer on the one event loop. Interval 0 never ticks. Enabling an enabled
+// timer changes nothing; assigning Interval while enabled restarts the countdown. A
+// tick re-arms the timer after its handler has returned, unless the handler itself
+// stopped or re-armed it; ties between timers are ordered by due time, then by the
+// order in which they were armed.
+class Timer : public Control {
+public:
+    Timer(Form& owner, std::string name);
+    ~Timer() override;
+    int Interval() const { return interval_; }
+    void Interval(int ms);
+    bool Enabled() const { return Control::Enabled(); }
+    void Enabled(bool v);
+
+    Event<> Tick;  // the window wires its TimerN_Timer handler here
+
+    void stop_for_unload();  // the host stops every timer of a window it unloads
+
+private:
+    void arm();
+    void disarm();
+    void fire();
+    int interval_ = 0;
+    unsigned long long handle_ = 0;
+    unsigned long long generation_ = 0;
+};
+
+// Menus: a top-level menu (parent nullptr) or an item of a menu.
+class Menu : public Control {
+public:
+    Menu(Form& owner, std::string name, Menu* parent = nullptr);
+    Menu* parent() const { return parent_; }
+    const std::string& Caption() const { return caption_; }
+    void Caption(const std::string& v);
+    bool Checked() const { return checked_; }
+    void Checked(bool v);
+    const std::string& Shortcut() const { return shortcut_; }  // "Ctrl+N", or empty
+    void Shortcut(const std::string& v);
+
+    Event<> Click;
+    // A user choice (or its shortcut): fires Click when the item and every menu above
+    // it are visible and enabled.
+    void user_click();
+
+private:
+    Menu* parent_;
+    std::string caption_;
+    bool checked_ = false;
+    std::string shortcut_;
+};
+
+struct ToolbarButton {
+    std::string Key;
+    std::string ToolTipText;
+    std::string Image;  // resource name of the picture
+};
+
+class Toolbar : public Control {
+public:
+    Toolbar(Form& owner, std::string name);
+    void add_button(const std::string& key, const std::string& tooltip, const std::string& image);
+    const std::vector<ToolbarButton>& Buttons() const { return buttons_; }
+    const ToolbarButton* button(const std::string& key) const;
+
+    Event<const ToolbarButton&> ButtonClick;
+    // A user click on the button with this key (exact key); nothing when there is none.
+    void user_click(const std::string& key);
+
+private:
+    std::vector<ToolbarButton> buttons_;
+};
+
+// Status bar with panels numbered from 1.
+class StatusBar : public Control {
+public:
+    StatusBar(Form& owner, std::string name, int panels = 0);
+    int PanelCount() const { return static_cast<int>(texts_.size()); }
+    void add_panel();
+    const std::string& PanelText(int i) const;
+    void PanelText(int i, const std::string& text);
+    int PanelWidth(int i) const;  // twips
+    void PanelWidth(int i, int twips);
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<int> widths_;
+};
+
+// Drive, directory and file lists over the real file system. On Linux there is one
+// drive, "/".
+class DriveListBox : public Control {
+public:
+    DriveListBox(Form& owner, std::string name);
+    const std::string& Drive() const { return drive_; }
+    void Drive(const std::string& d);  // fires Change when it changes
+    int ListCount() const;
+    std::string List(int i) const;
+    bool can_focus() const override { return true; }
+    Event<> Change;
+
+private:
+    std::string drive_ = "/";
+};
+
+class DirListBox : public Control {
+public:
+    DirListBox(Form& owner, std::string name);
+    const std::string& Path() const { return path_; }
+    void Path(const std::string& p);  // fires Change when it changes; re-reads the list
+    // The list: the path's ancestors down to the path itself, then its subdirectories,
+    // sorted by name. ListIndex of the path itself is -1, as in the platform's list.
+    int ListCount() const { return static_cast<int>(entries_.size()); }
+    std::string List(int i) const;  // relative index: -1 the path, -2 its parent, 0.. subdirs
+    int ListIndex() const { return list_index_; }
+    void ListIndex(int i);
+    void Refresh();
+    bool can_focus() const override { return true; }
+
+    Event<> Change;
+    Event<> Click;
+    void user_click(int i);      // selects entry i
+    void user_dbl_click(int i);  // opens entry i: Path becomes it
+
+private:
+    std::string path_;
+    std::vector<std::string> entries_;  // subdirectory full paths
+    int list_index_ = -1;
+};
+
+class FileListBox : public Control {
+public:
+    FileListBox(Form& owner, std::string name);
+    const std::string& Path() const { return path_; }
+    void Path(const std::string& p);  // re-reads the list; fires PathChange
+    const std::string& Pattern() const { return pattern_; }
+    void Pattern(const std::string& p);  // "*.dat", several separated by ';'
+    int ListCount() const { return static_cast<int>(files_.size()); }
+    std::string List(int i) const;
+    int ListIndex() const { return index_; }
+    void ListIndex(int i);  // fires Click when it changes
+    std::string FileName() const;  // the selected name, or empty
+    void Refresh();
+    bool can_focus() const override { return true; }
+
+    Event<> Click;
+    Event<> DblClick;
+    Event<> PathChange;
+    void user_click(int i);
+    void user_dbl_click(int i);
+
+private:
+    std::string path_;
+    std::string pattern_ = "*.*";
+    std::vector<std::string> files_;
+    int index_ = -1;
+};
+
+}  // namespace ui

@@ -1,0 +1,156 @@
+// The window host: which windows are open, loading and unloading them with the
+// platform's rules, activation, focus, message boxes and the event log. Headless by
+// itself; the Qt layer plugs in as a Frontend and shows every form as a real window.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/loop/event_loop.h"
+#include "platform/ui/form.h"
+
+namespace ui {
+
+// Message box styles and answers, as the windows pass them.
+constexpr int vbOKOnly = 0;
+constexpr int vbOKCancel = 1;
+constexpr int vbYesNo = 4;
+constexpr int vbCritical = 16;
+constexpr int vbQuestion = 32;
+constexpr int vbExclamation = 48;
+constexpr int vbInformation = 64;
+constexpr int vbOK = 1;
+constexpr int vbCancel = 2;
+constexpr int vbYes = 6;
+constexpr int vbNo = 7;
+
+struct LogEntry {
+    enum class What { Load, Unload, Box };
+    What what;
+    std::string form;   // Load/Unload: the window; Box: the window that was active
+    std::string text;   // Box: the prompt
+    std::string title;  // Box: the title
+    int style = 0;      // Box: buttons and icon
+};
+
+struct Screen {
+    int width_px = 1024, height_px = 768;
+    int width_twips() const { return width_px * kTwipsPerPixel; }
+    int height_twips() const { return height_px * kTwipsPerPixel; }
+};
+
+// What a front end must do for the host. All calls come on the one UI thread.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+    virtual void form_loaded(Form& f) = 0;    // build the real window (not shown yet)
+    virtual void form_unloaded(Form& f) = 0;  // tear it down
+    virtual void form_activated(Form& f) = 0;  // bring the child window to the front
+    virtual void focus_changed(Control* c) = 0;
+    virtual int message_box(const std::string& text, int style, const std::string& title) = 0;
+    // Client area of the main window in twips, when the front end knows it.
+    virtual bool client_size(const Form& main, int& width, int& height) = 0;
+    virtual void quit() = 0;  // the main window has unloaded: end the program
+};
+
+class Host {
+public:
+    explicit Host(loop::EventLoop& loop);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    loop::EventLoop& loop() { return loop_; }
+    void set_frontend(Frontend* f) { frontend_ = f; }
+    Frontend* frontend() const { return frontend_; }
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    // --- window lifetime -----------------------------------------------------------
+    // Loads window F: creates it with make(), logs the load, runs Form_Load, shows a child
+    // window (children show as soon as they load), makes it the active child and runs
+    // its Form_Activate. Loading an open window does nothing. Returns the open window.
+    template <class F, class Make>
+    F& load(Make&& make) {
+        if (F* f = find<F>()) return *f;
+        std::unique_ptr<F> p = make();
+        F& ref = *p;
+        load_form(std::type_index(typeid(F)), std::move(p));
+        return ref;
+    }
+    template <class F>
+    F* find() const {
+        return static_cast<F*>(find_form(std::type_index(typeid(F))));
+    }
+    template <class F>
+    bool is_loaded() const {
+        return find<F>() != nullptr;
+    }
+    // Unloads window F: runs its Form_Unload, which may refuse (returns false, the window
+    // stays open). Unloading a closed window does nothing and returns true. Unloading the
+    // main window first unloads every child (a refusal stops there and keeps the program
+    // running), then ends the program.
+    template <class F>
+    bool unload() {
+        Form* f = find<F>();
+        return f == nullptr || unload_form(*f);
+    }
+    bool unload_form(Form& f);
+
+    bool running() const { return running_; }  // false once the main window has unloaded
+    Form* main_form() const { return main_; }
+    std::vector<Form*> open_forms() const;  // in load order
+
+    // --- activation and focus --------------------------------------------------------
+    Form* active() const { return active_; }
+    // A real switch to child window f (the user clicked into it): runs its Form_Activate
+    // when f is not already the active child.
+    void user_activate(Form& f);
+    Control* focused() const { return focused_; }
+    // Moves the focus: LostFocus of the old control, then GotFocus of the new one.
+    void set_focus(Control* c);
+
+    // --- message boxes ----------------------------------------------------------------
+    // Modal message box. Logged; headless it is answered at once with the next queued
+    // answer, or OK (Yes for a yes/no box).
+    int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
+    void queue_answer(int answer) { answers_.push_back(answer); }
+
+    // --- event log ---------------------------------------------------------------------
+    const std::vector<LogEntry>& log() const { return log_; }
+    std::vector<LogEntry> boxes() const;
+    void clear_log() { log_.clear(); }
+
+    // Destroys windows that have unloaded. Runs after every loop event and every user
+    // event the front end delivers, never while a window's handler may still be running.
+    void collect();
+
+private:
+    void load_form(std::type_index type, std::unique_ptr<Form> f);
+    Form* find_form(std::type_index type) const;
+    void activate(Form* f);
+    struct Entry {
+        std::type_index type;
+        std::unique_ptr<Form> form;
+        std::uint64_t activated = 0;  // activation order, for picking the next active child
+    };
+
+    loop::EventLoop& loop_;
+    Frontend* frontend_ = nullptr;
+    Screen screen_;
+    std::vector<Entry> forms_;
+    std::vector<std::unique_ptr<Form>> unloaded_;
+    Form* main_ = nullptr;
+    Form* active_ = nullptr;
+    Control* focused_ = nullptr;
+    std::uint64_t activations_ = 0;
+    bool running_ = true;
+    std::vector<int> answers_;
+    std::vector<LogEntry> log_;
+};
+
+}  // namespace ui
