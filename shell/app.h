@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/system/system_services.h"
 #include "platform/ui/host.h"
 #include "shared/radio_data.h"
 
@@ -19,6 +20,7 @@ public:
 
     vq::RadioData& data() { return *data_; }
     ui::Host& host() { return host_; }
+    sys::SystemServices& system() { return system_; }
     MDImain& main();  // the main window; open from start() to the end of the program
 
     // Loads window F (nothing when it is open) and returns it.
@@ -42,4 +44,5 @@ public:
 private:
     ui::Host& host_;
     std::unique_ptr<vq::RadioData> data_;
+    sys::SystemServices system_;
 };

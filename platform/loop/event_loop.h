@@ -58,11 +58,13 @@ public:
     // from inside a running event (events never nest; the caller's event finishes first).
     void run_due();
 
-    // Virtual clock only: runs every event due within the next ms milliseconds, moving
-    // the clock to each event's due time, and leaves the clock at now + ms.
+    // Virtual clock only (throws std::logic_error on a real clock): runs every event due
+    // within the next ms milliseconds, moving the clock to each event's due time, and
+    // leaves the clock at now + ms. While held, the clock moves but nothing runs.
     void advance(Millis ms);
     // Virtual clock only: runs events until none is pending or the clock would pass
-    // now + limit. Returns true when the loop became idle.
+    // now + limit (the clock then stays at now + limit). Returns true when the loop
+    // became idle.
     bool run_until_idle(Millis limit = 60'000);
 
     bool dispatching() const { return dispatching_; }
@@ -85,8 +87,9 @@ public:
     void unwatch_fd(Handle h);
     std::vector<int> watched_fds() const;
     void fd_readable(int fd);
-    // Real clock without Qt: waits on the watched descriptors and runs due events until
-    // the given time has passed (used by the few tests on a real pseudo-terminal).
+    // Real clock without Qt: waits on the watched descriptors (poll) and runs due events
+    // until the given time has passed (used by the few tests on a real pseudo-terminal).
+    // Throws std::logic_error on a virtual clock.
     void run_real_for(Millis ms);
 
 private:
@@ -101,6 +104,8 @@ private:
     };
     void run_one(std::map<Key, std::pair<Handle, std::function<void()>>>::iterator it);
     void changed();
+    bool may_run() const;           // not inside an event and not held
+    VirtualClock& virtual_clock();  // throws std::logic_error on a real clock
 
     Clock& clock_;
     std::uint64_t next_seq_ = 1;

@@ -140,6 +140,11 @@ public:
 protected:
     void changed();  // tells the view
     Host& host() const;
+    // Guard of every user_* method: the user reaches only a control that is effectively
+    // visible and enabled. user_focus() also gives it the focus first, as a click does,
+    // and answers whether it is still reachable after the old control's LostFocus.
+    bool user_ok() const { return effectively_visible() && effectively_enabled(); }
+    bool user_focus();
 
 private:
     Form& owner_;

@@ -60,7 +60,7 @@ class TextBox : public Control {
 public:
     TextBox(Form& owner, std::string name);
     const std::string& Text() const { return text_; }
-    void Text(const std::string& v);  // fires Change when the text changes
+    void Text(const std::string& v);               // fires Change when the text changes
     int MaxLength() const { return max_length_; }  // 0: no limit (in characters)
     void MaxLength(int n);
     bool Locked() const { return locked_; }  // read-only for the user
@@ -101,7 +101,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void Caption(const std::string& v);
     int Value() const { return value_; }  // 0 unchecked, 1 checked, 2 grayed
-    void Value(int v);                   // fires Click when the value changes
+    void Value(int v);                    // fires Click when the value changes
     bool can_focus() const override { return true; }
 
     Event<> Click;
@@ -202,7 +202,7 @@ public:
     const std::string& TabCaption(int i) const;
     void TabCaption(int i, const std::string& caption);
     int SelectedItem() const { return selected_; }  // 0 when there are no tabs
-    void SelectedItem(int i);                         // fires Click when it changes
+    void SelectedItem(int i);                       // fires Click when it changes
     bool can_focus() const override { return true; }
 
     Event<> Click;
@@ -248,7 +248,7 @@ public:
     Event<> Change;
     Event<int&> KeyPress;
 
-    // The user picks an item from the list: ListIndex, with its Click.
+    // The user picks an item from the list: ListIndex, with its Click (nothing when Locked).
     void user_select(int i);
     // The user presses a key. KeyPress runs first and may discard or replace it; then on
     // a DropdownList a printable key selects the next item that starts with it (case
@@ -259,6 +259,9 @@ public:
 
 private:
     void set_text_quiet(const std::string& t);
+    void edit_text(const std::string& t);
+    void select_by_letter(char32_t key);
+    int find_exact(const std::string& t) const;
     ComboStyle style_;
     std::vector<std::string> items_;
     int index_ = -1;
@@ -266,11 +269,11 @@ private:
     bool locked_ = false;
 };
 
-// Periodic timer on the one event loop. Interval 0 never ticks. Enabling an enabled
-// timer changes nothing; assigning Interval while enabled restarts the countdown. A
-// tick re-arms the timer after its handler has returned, unless the handler itself
-// stopped or re-armed it; ties between timers are ordered by due time, then by the
-// order in which they were armed.
+// Periodic timer on the one event loop. A new timer is enabled with interval 0, as a
+// designed timer is, so assigning its Interval starts it. Interval 0 never ticks. Enabling an
+// enabled timer changes nothing; assigning Interval while enabled restarts the countdown. A tick
+// re-arms the timer after its handler has returned, unless the handler itself stopped or re-armed
+// it; ties between timers are ordered by due time, then by the order in which they were armed.
 class Timer : public Control {
 public:
     Timer(Form& owner, std::string name);
@@ -282,7 +285,8 @@ public:
 
     Event<> Tick;  // the window wires its TimerN_Timer handler here
 
-    void stop_for_unload();  // the host stops every timer of a window it unloads
+    // The host stops every timer of a window it unloads; the timer never arms again.
+    void stop_for_unload();
 
 private:
     void arm();
@@ -291,6 +295,7 @@ private:
     int interval_ = 0;
     unsigned long long handle_ = 0;
     unsigned long long generation_ = 0;
+    bool dead_ = false;  // its window has unloaded: it never arms again
 };
 
 // Menus: a top-level menu (parent nullptr) or an item of a menu.
@@ -405,7 +410,7 @@ public:
     int ListCount() const { return static_cast<int>(files_.size()); }
     std::string List(int i) const;
     int ListIndex() const { return index_; }
-    void ListIndex(int i);  // fires Click when it changes
+    void ListIndex(int i);         // fires Click when it changes
     std::string FileName() const;  // the selected name, or empty
     void Refresh();
     bool can_focus() const override { return true; }

@@ -43,7 +43,8 @@ public:
     void Move(int left, int top, int width, int height);
     void Move(int left, int top);
     // Client (inner) size in twips: the outer size less the frame; for the main window,
-    // the size of the client area that holds the child windows.
+    // the size of the client area that holds the child windows (as the front end reports
+    // it, or the outer size less a fixed chrome when headless).
     int ScaleWidth() const;
     int ScaleHeight() const;
     // Design client size: the outer size is set so that the client area has this size.
@@ -83,6 +84,8 @@ private:
     friend class Control;
     void add(Control* c) { controls_.push_back(c); }
     void remove(Control* c);
+    int frame_width() const;  // outer less client size
+    int frame_height() const;
 
     Host& host_;
     std::string name_;

@@ -37,7 +37,8 @@ public:
     Align ColAlignment(int c) const;
     void ColAlignment(int c, Align a);
     // "|"-separated fields, one per column: a leading "^" centres the column, the rest
-    // of the field (blanks included) is the header text of fixed row 0. Sets Cols.
+    // of the field (blanks included) is the header text of fixed row 0, and the column
+    // is as wide as that text. Sets Cols.
     void FormatString(const std::string& fmt);
 
     // The current cell. Moving it (by code or by the user) fires LeaveCell while the
@@ -48,7 +49,7 @@ public:
     void Col(int c);
 
     // Scroll position: the first non-fixed row and column shown. Fires Scroll when the
-    // position changes.
+    // position changes (once for a user scroll that moves both).
     int TopRow() const { return top_row_; }
     void TopRow(int r);
     int LeftCol() const { return left_col_; }
@@ -87,7 +88,9 @@ public:
 
 private:
     void move_to(int r, int c);
-    std::string& cell(int r, int c);
+    void scroll_to(int top_row, int left_col);  // one Scroll for both
+    void reshape();
+    bool inside(int r, int c) const;
     int rows_ = 2, cols_ = 2, fixed_rows_ = 1, fixed_cols_ = 1;
     std::vector<std::vector<std::string>> cells_;
     std::vector<int> col_width_, row_height_;

@@ -46,8 +46,8 @@ struct Screen {
 class Frontend {
 public:
     virtual ~Frontend() = default;
-    virtual void form_loaded(Form& f) = 0;    // build the real window (not shown yet)
-    virtual void form_unloaded(Form& f) = 0;  // tear it down
+    virtual void form_loaded(Form& f) = 0;     // build the real window (not shown yet)
+    virtual void form_unloaded(Form& f) = 0;   // tear it down
     virtual void form_activated(Form& f) = 0;  // bring the child window to the front
     virtual void focus_changed(Control* c) = 0;
     virtual int message_box(const std::string& text, int style, const std::string& title) = 0;
@@ -71,9 +71,12 @@ public:
     const Screen& screen() const { return screen_; }
 
     // --- window lifetime -----------------------------------------------------------
-    // Loads window F: creates it with make(), logs the load, runs Form_Load, shows a child
-    // window (children show as soon as they load), makes it the active child and runs
-    // its Form_Activate. Loading an open window does nothing. Returns the open window.
+    // Loads window F: creates it with make(), registers it (find<F>() works inside its
+    // Form_Load), logs the load, tells the front end, runs Form_Load, then shows it (a
+    // child shows as soon as it loads, the main window as the start-up window does),
+    // and makes a child the active child and runs its Form_Activate. Loading an open
+    // window does nothing. Returns the window (a window that unloaded itself in its
+    // Form_Load stays valid until the next collect()).
     template <class F, class Make>
     F& load(Make&& make) {
         if (F* f = find<F>()) return *f;
@@ -108,11 +111,17 @@ public:
     // --- activation and focus --------------------------------------------------------
     Form* active() const { return active_; }
     // A real switch to child window f (the user clicked into it): runs its Form_Activate
-    // when f is not already the active child.
+    // when f is not already the active child. The front end is not told back (it did the
+    // switch); host-made activations (load, unload of the active child) call
+    // Frontend::form_activated.
     void user_activate(Form& f);
     Control* focused() const { return focused_; }
-    // Moves the focus: LostFocus of the old control, then GotFocus of the new one.
+    // Moves the focus: LostFocus of the old control, then GotFocus of the new one. When
+    // the LostFocus handler moves the focus elsewhere (puts it back), that move wins and
+    // the new control gets no GotFocus. nullptr clears the focus.
     void set_focus(Control* c);
+    // A control is being destroyed: forget it without events.
+    void forget_control(Control* c);
 
     // --- message boxes ----------------------------------------------------------------
     // Modal message box. Logged; headless it is answered at once with the next queued
@@ -132,7 +141,13 @@ public:
 private:
     void load_form(std::type_index type, std::unique_ptr<Form> f);
     Form* find_form(std::type_index type) const;
-    void activate(Form* f);
+    void activate(Form& f);
+    bool is_open(const Form& f) const;
+    bool unload_child(Form& f);
+    bool unload_main(Form& f);
+    void retire(Form& f);  // the common tail of an unload that was not refused
+    void activate_most_recent();
+    Form* last_loaded_child() const;
     struct Entry {
         std::type_index type;
         std::unique_ptr<Form> form;
@@ -147,6 +162,9 @@ private:
     Form* main_ = nullptr;
     Form* active_ = nullptr;
     Control* focused_ = nullptr;
+    Control* entering_ = nullptr;   // getting the focus while the old one's LostFocus runs
+    std::vector<Form*> unloading_;  // forms whose Form_Unload is running
+    bool closing_ = false;          // the main window is unloading its children
     std::uint64_t activations_ = 0;
     bool running_ = true;
     std::vector<int> answers_;

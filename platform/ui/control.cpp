@@ -1,0 +1,119 @@
+#include "platform/ui/control.h"
+
+#include "platform/ui/form.h"
+#include "platform/ui/host.h"
+
+namespace ui {
+
+Control::Control(Form& owner, std::string name, Kind kind)
+    : owner_(owner), name_(std::move(name)), kind_(kind) {
+    owner_.add(this);
+}
+
+Control::~Control() {
+    owner_.host().forget_control(this);
+    owner_.remove(this);
+}
+
+Host& Control::host() const {
+    return owner_.host();
+}
+
+void Control::changed() {
+    if (view_ != nullptr) view_->refresh();
+}
+
+// Every plain property setter: store, and tell the view only when the value changed.
+template <typename T>
+static bool assign(T& slot, const T& v) {
+    if (slot == v) return false;
+    slot = v;
+    return true;
+}
+
+void Control::Container(Control& c) {
+    if (assign(container_, &c)) changed();
+}
+
+void Control::Left(int v) {
+    if (assign(left_, v)) changed();
+}
+void Control::Top(int v) {
+    if (assign(top_, v)) changed();
+}
+void Control::Width(int v) {
+    if (assign(width_, v)) changed();
+}
+void Control::Height(int v) {
+    if (assign(height_, v)) changed();
+}
+
+void Control::Move(int left, int top, int width, int height) {
+    bool any = assign(left_, left);
+    any = assign(top_, top) || any;
+    any = assign(width_, width) || any;
+    any = assign(height_, height) || any;
+    if (any) changed();
+}
+
+void Control::Move(int left, int top) {
+    Move(left, top, width_, height_);
+}
+
+void Control::Visible(bool v) {
+    if (assign(visible_, v)) changed();
+}
+void Control::Enabled(bool v) {
+    if (assign(enabled_, v)) changed();
+}
+
+bool Control::effectively_visible() const {
+    if (!visible_) return false;
+    return container_ != nullptr ? container_->effectively_visible() : owner_.Visible();
+}
+
+bool Control::effectively_enabled() const {
+    if (!enabled_) return false;
+    return container_ != nullptr ? container_->effectively_enabled() : owner_.Enabled();
+}
+
+void Control::TabIndex(int v) {
+    if (assign(tab_index_, v)) changed();
+}
+void Control::ToolTipText(const std::string& v) {
+    if (assign(tooltip_, v)) changed();
+}
+
+void Control::SetFont(const Font& f) {
+    font_ = f;
+    changed();
+}
+
+void Control::ForeColor(Color c) {
+    fore_ = c;
+    has_fore_ = true;
+    changed();
+}
+
+void Control::BackColor(Color c) {
+    back_ = c;
+    has_back_ = true;
+    changed();
+}
+
+void Control::SetFocus() {
+    if (!can_focus() || !user_ok()) return;
+    host().set_focus(this);
+}
+
+bool Control::has_focus() const {
+    return host().focused() == this;
+}
+
+bool Control::user_focus() {
+    if (!user_ok()) return false;
+    SetFocus();
+    return user_ok();
+}
+
+}  // namespace ui

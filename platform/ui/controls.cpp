@@ -1,0 +1,369 @@
+#include "platform/ui/controls.h"
+
+#include <algorithm>
+
+#include "platform/ui/form.h"
+#include "platform/ui/utf8.h"
+
+namespace ui {
+
+namespace {
+
+const std::string kEmpty;
+
+// Stores v in slot; true when that changed it.
+template <typename T>
+bool assign(T& slot, const T& v) {
+    if (slot == v) return false;
+    slot = v;
+    return true;
+}
+
+constexpr int kBackspace = 8;
+
+}  // namespace
+
+// --- Label -----------------------------------------------------------------------------
+
+Label::Label(Form& owner, std::string name) : Control(owner, std::move(name), Kind::Label) {}
+
+void Label::Caption(const std::string& v) {
+    if (assign(caption_, v)) changed();
+}
+void Label::Alignment(Align a) {
+    if (assign(align_, a)) changed();
+}
+void Label::WordWrap(bool w) {
+    if (assign(wrap_, w)) changed();
+}
+void Label::BorderStyle(bool b) {
+    if (assign(border_, b)) changed();
+}
+void Label::user_click() {
+    if (user_ok()) Click();
+}
+
+// --- CommandButton ---------------------------------------------------------------------
+
+CommandButton::CommandButton(Form& owner, std::string name)
+    : Control(owner, std::move(name), Kind::CommandButton) {}
+
+void CommandButton::Caption(const std::string& v) {
+    if (assign(caption_, v)) changed();
+}
+void CommandButton::Default(bool v) {
+    if (assign(default_, v)) changed();
+}
+void CommandButton::Cancel(bool v) {
+    if (assign(cancel_, v)) changed();
+}
+void CommandButton::user_click() {
+    if (user_focus()) Click();
+}
+
+// --- TextBox ---------------------------------------------------------------------------
+
+TextBox::TextBox(Form& owner, std::string name) : Control(owner, std::move(name), Kind::TextBox) {}
+
+void TextBox::Text(const std::string& v) {
+    if (v == text_) return;
+    text_ = v;
+    // The caret goes to the end of a text put in by code, as a line edit puts it.
+    sel_start_ = utf8::length(text_);
+    sel_length_ = 0;
+    changed();
+    Change();
+}
+
+void TextBox::MaxLength(int n) {
+    if (assign(max_length_, std::max(n, 0))) changed();
+}
+void TextBox::Locked(bool v) {
+    if (assign(locked_, v)) changed();
+}
+void TextBox::Alignment(Align a) {
+    if (assign(align_, a)) changed();
+}
+
+void TextBox::SelStart(int v) {
+    const int len = utf8::length(text_);
+    sel_start_ = std::clamp(v, 0, len);
+    sel_length_ = std::min(sel_length_, len - sel_start_);
+    changed();
+}
+
+void TextBox::SelLength(int v) {
+    sel_length_ = std::clamp(v, 0, utf8::length(text_) - sel_start_);
+    changed();
+}
+
+int TextBox::user_key_press(int code) {
+    if (!user_ok()) return 0;
+    KeyPress(code);
+    return code;
+}
+
+void TextBox::user_type(const std::string& text) {
+    if (!user_focus()) return;
+    for (char32_t cp : utf8::decode(text)) {
+        int code = static_cast<int>(cp);
+        KeyPress(code);
+        if (code != 0) insert_code(code);
+    }
+}
+
+// One key that KeyPress let through: edits at the selection, as the user's box does.
+void TextBox::insert_code(int code) {
+    if (locked_) return;
+    const std::size_t from = utf8::offset(text_, sel_start_);
+    const std::size_t to = utf8::offset(text_, sel_start_ + sel_length_);
+    std::string next = text_;
+    int caret = sel_start_;
+    if (code == kBackspace) {
+        if (sel_length_ == 0 && sel_start_ == 0) return;
+        const std::size_t start = sel_length_ > 0 ? from : utf8::offset(text_, sel_start_ - 1);
+        next.erase(start, to - start);
+        caret = sel_length_ > 0 ? sel_start_ : sel_start_ - 1;
+    } else {
+        if (code < 32 || code == 127) return;  // control keys do not edit a one-line box
+        const int kept = utf8::length(text_) - sel_length_;
+        if (max_length_ > 0 && kept + 1 > max_length_) return;
+        next.replace(from, to - from, utf8::encode(static_cast<char32_t>(code)));
+        caret = sel_start_ + 1;
+    }
+    sel_start_ = caret;
+    sel_length_ = 0;
+    if (next == text_) {
+        changed();
+        return;
+    }
+    text_ = std::move(next);
+    changed();
+    Change();
+}
+
+void TextBox::user_set_text(const std::string& v) {
+    if (user_ok()) Text(v);
+}
+
+// --- CheckBox --------------------------------------------------------------------------
+
+CheckBox::CheckBox(Form& owner, std::string name)
+    : Control(owner, std::move(name), Kind::CheckBox) {}
+
+void CheckBox::Caption(const std::string& v) {
+    if (assign(caption_, v)) changed();
+}
+
+void CheckBox::Value(int v) {
+    if (v < 0 || v > 2 || v == value_) return;  // only 0, 1 and 2 are states
+    value_ = v;
+    changed();
+    Click();
+}
+
+void CheckBox::user_click() {
+    if (user_focus()) Value(value_ == 0 ? 1 : 0);
+}
+
+// --- OptionButton ----------------------------------------------------------------------
+
+OptionButton::OptionButton(Form& owner, std::string name)
+    : Control(owner, std::move(name), Kind::OptionButton) {}
+
+void OptionButton::Caption(const std::string& v) {
+    if (assign(caption_, v)) changed();
+}
+
+void OptionButton::Value(bool v) {
+    if (v == value_) return;
+    value_ = v;
+    changed();
+    if (!v) return;  // switching a button off is no click
+    for (Control* c : owner().controls()) {
+        if (c == this || c->kind() != Kind::OptionButton || c->Container() != Container()) {
+            continue;
+        }
+        auto* other = static_cast<OptionButton*>(c);
+        if (other->value_) {
+            other->value_ = false;
+            other->changed();
+        }
+    }
+    Click();
+}
+
+void OptionButton::user_click() {
+    if (user_focus()) Value(true);
+}
+
+// --- Frame, PictureBox, Line, ProgressBar ------------------------------------------------
+
+Frame::Frame(Form& owner, std::string name) : Control(owner, std::move(name), Kind::Frame) {}
+
+void Frame::Caption(const std::string& v) {
+    if (assign(caption_, v)) changed();
+}
+void Frame::BorderStyle(bool b) {
+    if (assign(border_, b)) changed();
+}
+
+PictureBox::PictureBox(Form& owner, std::string name)
+    : Control(owner, std::move(name), Kind::PictureBox) {}
+
+void PictureBox::Picture(const std::string& v) {
+    if (assign(picture_, v)) changed();
+}
+void PictureBox::BorderStyle(bool b) {
+    if (assign(border_, b)) changed();
+}
+void PictureBox::user_click() {
+    if (user_ok()) Click();
+}
+
+Line::Line(Form& owner, std::string name) : Control(owner, std::move(name), Kind::Line) {}
+
+void Line::Coords(int x1, int y1, int x2, int y2) {
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+    changed();
+}
+void Line::BorderColor(Color c) {
+    if (assign(color_, c)) changed();
+}
+
+ProgressBar::ProgressBar(Form& owner, std::string name)
+    : Control(owner, std::move(name), Kind::ProgressBar) {}
+
+// The value always stays within Min..Max, so the bar never draws outside its range.
+void ProgressBar::Min(int v) {
+    min_ = v;
+    max_ = std::max(max_, min_);
+    value_ = std::clamp(value_, min_, max_);
+    changed();
+}
+void ProgressBar::Max(int v) {
+    max_ = v;
+    min_ = std::min(min_, max_);
+    value_ = std::clamp(value_, min_, max_);
+    changed();
+}
+void ProgressBar::Value(int v) {
+    if (assign(value_, std::clamp(v, min_, max_))) changed();
+}
+
+// --- TabStrip --------------------------------------------------------------------------
+
+TabStrip::TabStrip(Form& owner, std::string name)
+    : Control(owner, std::move(name), Kind::TabStrip) {}
+
+int TabStrip::add_tab(const std::string& caption) {
+    tabs_.push_back(caption);
+    if (selected_ == 0) selected_ = 1;  // a strip always shows one tab
+    changed();
+    return TabCount();
+}
+
+const std::string& TabStrip::TabCaption(int i) const {
+    return i >= 1 && i <= TabCount() ? tabs_[i - 1] : kEmpty;
+}
+
+void TabStrip::TabCaption(int i, const std::string& caption) {
+    if (i < 1 || i > TabCount()) return;
+    if (assign(tabs_[i - 1], caption)) changed();
+}
+
+void TabStrip::SelectedItem(int i) {
+    if (i < 1 || i > TabCount() || i == selected_) return;
+    selected_ = i;
+    changed();
+    Click();
+}
+
+void TabStrip::user_select(int i) {
+    if (user_focus()) SelectedItem(i);
+}
+
+// --- Menu ------------------------------------------------------------------------------
+
+Menu::Menu(Form& owner, std::string name, Menu* parent)
+    : Control(owner, std::move(name), Kind::Menu), parent_(parent) {
+    // The parent menu is the container: visibility and enabling come down through it.
+    if (parent_ != nullptr) Container(*parent_);
+}
+
+void Menu::Caption(const std::string& v) {
+    if (assign(caption_, v)) changed();
+}
+void Menu::Checked(bool v) {
+    if (assign(checked_, v)) changed();
+}
+void Menu::Shortcut(const std::string& v) {
+    if (assign(shortcut_, v)) changed();
+}
+void Menu::user_click() {
+    if (user_ok()) Click();
+}
+
+// --- Toolbar ---------------------------------------------------------------------------
+
+Toolbar::Toolbar(Form& owner, std::string name) : Control(owner, std::move(name), Kind::Toolbar) {}
+
+void Toolbar::add_button(const std::string& key, const std::string& tooltip,
+                         const std::string& image) {
+    buttons_.push_back(ToolbarButton{key, tooltip, image});
+    changed();
+}
+
+const ToolbarButton* Toolbar::button(const std::string& key) const {
+    auto it = std::find_if(buttons_.begin(), buttons_.end(),
+                           [&](const ToolbarButton& b) { return b.Key == key; });
+    return it == buttons_.end() ? nullptr : &*it;
+}
+
+void Toolbar::user_click(const std::string& key) {
+    if (!user_ok()) return;
+    const ToolbarButton* b = button(key);
+    if (b == nullptr) return;
+    const ToolbarButton pressed = *b;  // the handler may change the buttons
+    ButtonClick(pressed);
+}
+
+// --- StatusBar -------------------------------------------------------------------------
+
+namespace {
+constexpr int kDefaultPanelWidth = 1440;  // one inch, the platform's default panel
+}
+
+StatusBar::StatusBar(Form& owner, std::string name, int panels)
+    : Control(owner, std::move(name), Kind::StatusBar),
+      texts_(static_cast<std::size_t>(std::max(panels, 0))),
+      widths_(texts_.size(), kDefaultPanelWidth) {}
+
+void StatusBar::add_panel() {
+    texts_.emplace_back();
+    widths_.push_back(kDefaultPanelWidth);
+    changed();
+}
+
+const std::string& StatusBar::PanelText(int i) const {
+    return i >= 1 && i <= PanelCount() ? texts_[i - 1] : kEmpty;
+}
+
+void StatusBar::PanelText(int i, const std::string& text) {
+    if (i < 1 || i > PanelCount()) return;
+    if (assign(texts_[i - 1], text)) changed();
+}
+
+int StatusBar::PanelWidth(int i) const {
+    return i >= 1 && i <= PanelCount() ? widths_[i - 1] : 0;
+}
+
+void StatusBar::PanelWidth(int i, int twips) {
+    if (i < 1 || i > PanelCount()) return;
+    if (assign(widths_[i - 1], std::max(twips, 0))) changed();
+}
+
+}  // namespace ui

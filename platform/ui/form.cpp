@@ -1,0 +1,135 @@
+#include "platform/ui/form.h"
+
+#include <algorithm>
+
+#include "platform/ui/host.h"
+
+namespace ui {
+
+namespace {
+
+// Frame of a child window in twips: a 4-pixel border on each side and a 24-pixel
+// caption bar, the sizes the windows' layouts were designed with.
+constexpr int kChildBorder = 60;
+constexpr int kChildCaption = 360;
+
+// Chrome of the main window around its client area, used when no front end reports the
+// real client size: borders, caption, menu bar, toolbar and status bar.
+constexpr int kMainBorder = 60;
+constexpr int kMainCaption = 360;
+constexpr int kMainMenuBar = 300;
+constexpr int kMainToolbar = 420;
+constexpr int kMainStatusBar = 330;
+
+constexpr int kChildFrameWidth = 2 * kChildBorder;
+constexpr int kChildFrameHeight = 2 * kChildBorder + kChildCaption;
+constexpr int kMainFrameWidth = 2 * kMainBorder;
+constexpr int kMainFrameHeight =
+    2 * kMainBorder + kMainCaption + kMainMenuBar + kMainToolbar + kMainStatusBar;
+
+}  // namespace
+
+Form::Form(Host& host, std::string name, FormKind kind)
+    : host_(host), name_(std::move(name)), kind_(kind) {}
+
+Form::~Form() = default;
+
+void Form::changed() {
+    if (view_ != nullptr) view_->refresh();
+}
+
+void Form::remove(Control* c) {
+    std::erase(controls_, c);
+}
+
+Control* Form::control(const std::string& name) const {
+    auto it = std::find_if(controls_.begin(), controls_.end(),
+                           [&](const Control* c) { return c->name() == name; });
+    return it == controls_.end() ? nullptr : *it;
+}
+
+template <typename T>
+static void set_and_tell(Form& f, T& slot, const T& v) {
+    if (slot == v) return;
+    slot = v;
+    f.changed();
+}
+
+void Form::Caption(const std::string& v) {
+    set_and_tell(*this, caption_, v);
+}
+void Form::Left(int v) {
+    set_and_tell(*this, left_, v);
+}
+void Form::Top(int v) {
+    set_and_tell(*this, top_, v);
+}
+void Form::Width(int v) {
+    set_and_tell(*this, width_, v);
+}
+void Form::Height(int v) {
+    set_and_tell(*this, height_, v);
+}
+
+void Form::Move(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    changed();
+}
+
+void Form::Move(int left, int top) {
+    Move(left, top, width_, height_);
+}
+
+int Form::frame_width() const {
+    if (kind_ == FormKind::MdiChild) return kChildFrameWidth;
+    int w = 0, h = 0;
+    if (Frontend* fe = host_.frontend(); fe != nullptr && fe->client_size(*this, w, h)) {
+        return width_ - w;
+    }
+    return kMainFrameWidth;
+}
+
+int Form::frame_height() const {
+    if (kind_ == FormKind::MdiChild) return kChildFrameHeight;
+    int w = 0, h = 0;
+    if (Frontend* fe = host_.frontend(); fe != nullptr && fe->client_size(*this, w, h)) {
+        return height_ - h;
+    }
+    return kMainFrameHeight;
+}
+
+int Form::ScaleWidth() const {
+    return std::max(0, width_ - frame_width());
+}
+int Form::ScaleHeight() const {
+    return std::max(0, height_ - frame_height());
+}
+
+void Form::set_client_size(int width, int height) {
+    Move(left_, top_, width + frame_width(), height + frame_height());
+}
+
+void Form::BorderStyle(Border b) {
+    set_and_tell(*this, border_, b);
+}
+void Form::MinButton(bool v) {
+    set_and_tell(*this, min_button_, v);
+}
+void Form::MaxButton(bool v) {
+    set_and_tell(*this, max_button_, v);
+}
+void Form::Picture(const std::string& v) {
+    set_and_tell(*this, picture_, v);
+}
+void Form::Visible(bool v) {
+    set_and_tell(*this, visible_, v);
+}
+void Form::Enabled(bool v) {
+    set_and_tell(*this, enabled_, v);
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+#include "shell/form_setup.h"
+
+#include <string>
+
+#include "shell/mdi_main.h"
+
+Form_setup::Form_setup(App& app)
+    : ui::Form(app.host(), "Form_setup"),
+      Frame1(*this, "Frame1"),
+      Option1(*this, "Option1"),
+      Option2(*this, "Option2"),
+      Option3(*this, "Option3"),
+      Option4(*this, "Option4"),
+      Option5(*this, "Option5"),
+      Option6(*this, "Option6"),
+      Option7(*this, "Option7"),
+      Option8(*this, "Option8"),
+      Command_ok(*this, "Command_ok"),
+      Command1(*this, "Command1"),
+      app_(app),
+      d_(app.data()),
+      options_{&Option1, &Option2, &Option3, &Option4, &Option5, &Option6, &Option7, &Option8} {
+    BorderStyle(ui::Border::FixedDialog);
+    MinButton(false);
+    MaxButton(false);
+    Frame1.Move(240, 240, 4455, 1695);
+    constexpr int kLefts[4] = {360, 1320, 2400, 3480};
+    constexpr int kRowTops[2] = {480, 1080};
+    for (int n = 1; n <= 8; ++n) {
+        ui::OptionButton& o = Option(n);
+        o.Container(Frame1);
+        o.Move(kLefts[(n - 1) % 4], kRowTops[(n - 1) / 4], 855, 375);
+        o.Caption("COM" + std::to_string(n));
+        o.TabIndex(n + 1);
+    }
+    Command_ok.Move(960, 2160, 975, 375);
+    Command_ok.TabIndex(0);
+    Command1.Move(3000, 2160, 975, 375);
+    Command1.TabIndex(1);
+    Command_ok.Click = [this] { Command_ok_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+}
+
+void Form_setup::Form_Load() {
+    const bool chinese = d_.Lang_chn != 0;
+    Caption(chinese ? "通讯端口设置" : "Communication Port Setup");
+    Frame1.Caption(chinese ? "端口设置" : "Port Setup");
+    Command_ok.Caption(chinese ? "确 定" : "Confirm");
+    Command1.Caption(chinese ? "取 消" : "Cancel");
+
+    const MDImain& main = app_.main();
+    Width(main.ScaleWidth() / 3);
+    Height(main.ScaleHeight() / 3);
+    Left((main.ScaleWidth() - Width()) / 2);
+    Top((main.ScaleHeight() - Height()) / 2 - 500);
+    Show();
+
+    for (ui::OptionButton* o : options_) o->Value(false);
+    if (d_.Comm_port >= 1 && d_.Comm_port <= 8) Option(d_.Comm_port).Value(true);
+    d_.Setup_loaded = vq::kTrue;
+}
+
+bool Form_setup::Form_Unload() {
+    d_.Setup_loaded = vq::kFalse;
+    return true;
+}
+
+void Form_setup::Command_ok_Click() {
+    for (int n = 1; n <= 8; ++n)
+        if (Option(n).Value()) d_.Comm_port = static_cast<vq::Cell>(n);
+    app_.main().StatusBar1.PanelText(3, "COM" + std::to_string(d_.Comm_port));
+    app_.Unload<Form_setup>();
+}
+
+void Form_setup::Command1_Click() { app_.Unload<Form_setup>(); }

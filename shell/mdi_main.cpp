@@ -1,0 +1,302 @@
+#include "shell/mdi_main.h"
+
+#include <array>
+#include <string>
+
+#include "shared/alignment_defaults.h"
+#include "shared/dtmf_defaults.h"
+#include "shared/entry_codes.h"
+#include "shared/language_texts.h"
+#include "shared/model_table.h"
+#include "shared/settings_defaults.h"
+#include "shared/tone_tables.h"
+#include "shell/form_setup.h"
+#include "shell/form_type.h"
+#include "shell/frm_about.h"
+
+namespace {
+
+using vq::Cell;
+using vq::RadioData;
+
+// A text shown in the main window: a fixed text, or one of the shared strings.
+struct Text {
+    const char* literal = "";
+    const std::string RadioData::*field = nullptr;
+    std::string of(const RadioData& d) const { return field ? d.*field : literal; }
+};
+
+struct MenuCaption {
+    ui::Menu MDImain::*menu;
+    const char* chinese;
+    const char* english;
+};
+
+// The menu captions the labelling sets, in the order it sets them.
+const std::array<MenuCaption, 17> kMenuCaptions{{
+    {&MDImain::about, "关于", "About"},
+    {&MDImain::Menu_Exit, "退出", "Exit"},
+    {&MDImain::Language_Setup, "语言", "Language"},
+    {&MDImain::proc_setup, "端口", "Communication"},
+    {&MDImain::Edit, "编辑", "Edit"},
+    {&MDImain::Channel_edit, "信道信息", "Channel Information "},
+    {&MDImain::Optional_edit, "可选功能", "Optional Features"},
+    {&MDImain::Dtmf_edit, "DTMF(双音多频)", "DTMF"},
+    {&MDImain::Program, "编程", "Program"},
+    {&MDImain::Prog_read, "从对讲机读取数据", "Read from radio"},
+    {&MDImain::Prog_write, "向对讲机写入数据", "Write to radio"},
+    {&MDImain::File, "文件", "File"},
+    {&MDImain::File_New, "新建", "New"},
+    {&MDImain::File_Open, "打开", "Open"},
+    {&MDImain::File_save, "保存", "Save"},
+    {&MDImain::File_saveas, "另存为", "Save As"},
+    {&MDImain::File_exit, "退出", "Exit"},
+}};
+
+struct Panel {
+    int percent;  // of the screen width
+    bool relabelled;  // panels 2 and 3 belong to their writers, not to the labelling
+    Text at_startup, chinese, english;
+};
+
+const std::array<Panel, 11> kPanels{{
+    {5, true, {"状态"}, {"状态"}, {"State"}},
+    {15, false, {}, {}, {}},
+    {5, false, {}, {}, {}},
+    {6, true, {"软件版本"}, {"版本"}, {"Version"}},
+    {6, true, {"", &RadioData::Soft_ver}, {"", &RadioData::Soft_ver}, {"", &RadioData::Soft_ver}},
+    {6, true, {"工作频段"}, {"频段"}, {"Band"}},
+    {10, true, {"VHF:136-174MHZ"}, {"VHF:136-174MHZ"}, {"VHF:136-174MHZ"}},
+    {11, true, {"UHF:400-479MHZ"}, {"UHF:400-479MHZ"}, {"UHF:400-479MHZ"}},
+    {6, true, {""}, {""}, {""}},
+    {6, true, {""}, {""}, {""}},
+    {24,
+     true,
+     {"", &RadioData::Company_chn},
+     {"", &RadioData::Company_chn},
+     {"", &RadioData::Company_eng}},
+}};
+
+struct ToolButton {
+    const char* key;
+    const char* tooltip;  // Chinese in both languages
+    const char* image;
+};
+
+const std::array<ToolButton, 6> kToolButtons{{
+    {"open", "打开参数文件", "open"},
+    {"save", "保存参数", "save"},
+    {"edit_chann", "信道参数编辑", "edit"},
+    {"read", "从对讲机读取数据", "read"},
+    {"write", "将参数写入对讲机", "write"},
+    {"exit", "退出", "exit"},
+}};
+
+// Toolbar keys and what they do, tried in this order; a key matches exactly.
+struct ToolAction {
+    const char* key;
+    void (MDImain::*action)();
+};
+
+const std::array<ToolAction, 1> kToolActions{{
+    {"exit", &MDImain::Exit_program},
+}};
+
+// Windows that a language switch reopens while their loaded flag is set, in this order.
+struct Reopenable {
+    Cell RadioData::*loaded;
+    void (*reopen)(App&);
+};
+
+template <class F>
+void reopen(App& app) {
+    app.Unload<F>();
+    app.Load<F>();
+}
+
+const std::array<Reopenable, 1> kReopenedBySwitch{{
+    {&RadioData::Setup_loaded, &reopen<Form_setup>},
+}};
+
+// The smallest screen, in twips, on which every window fits.
+constexpr int kMinScreenHeight = 11500;
+constexpr int kMinScreenWidth = 15300;
+
+}  // namespace
+
+MDImain::MDImain(App& app)
+    : ui::Form(app.host(), "MDImain", ui::FormKind::MdiParent),
+      File(*this, "File"),
+      File_New(*this, "File_New", &File),
+      File_Open(*this, "File_Open", &File),
+      File_save(*this, "File_save", &File),
+      File_saveas(*this, "File_saveas", &File),
+      File_exit(*this, "File_exit", &File),
+      Edit(*this, "Edit"),
+      Channel_edit(*this, "Channel_edit", &Edit),
+      Optional_edit(*this, "Optional_edit", &Edit),
+      Dtmf_edit(*this, "Dtmf_edit", &Edit),
+      Program(*this, "Program"),
+      Prog_read(*this, "Prog_read", &Program),
+      Prog_write(*this, "Prog_write", &Program),
+      Adj(*this, "Adj"),
+      Adj_Edit(*this, "Adj_Edit", &Adj),
+      Adj_Online(*this, "Adj_Online", &Adj),
+      proc_setup(*this, "proc_setup"),
+      Language_Setup(*this, "Language_Setup"),
+      Language_chn(*this, "Language_chn", &Language_Setup),
+      Language_eng(*this, "Language_eng", &Language_Setup),
+      about(*this, "about"),
+      Menu_Exit(*this, "Menu_Exit"),
+      Toolbar1(*this, "Toolbar1"),
+      StatusBar1(*this, "StatusBar1", 11),
+      app_(app),
+      d_(app.data()) {
+    Picture("workspace");
+    for (const MenuCaption& m : kMenuCaptions) (this->*m.menu).Caption(m.chinese);
+    Adj.Caption("调试");
+    Adj_Edit.Caption("参数编辑");
+    Adj_Online.Caption("在线测试");
+    Language_chn.Caption("中文");
+    Language_eng.Caption("English");
+    for (ui::Menu* hidden : {&Adj, &Adj_Online, &about}) {
+        hidden->Enabled(false);
+        hidden->Visible(false);
+    }
+    File_New.Shortcut("Ctrl+N");
+    File_Open.Shortcut("Ctrl+O");
+    File_save.Shortcut("Ctrl+S");
+    Prog_read.Shortcut("Ctrl+R");
+    Prog_write.Shortcut("Ctrl+W");
+    for (const ToolButton& b : kToolButtons) Toolbar1.add_button(b.key, b.tooltip, b.image);
+
+    File_exit.Click = [this] { File_exit_Click(); };
+    Menu_Exit.Click = [this] { Menu_Exit_Click(); };
+    proc_setup.Click = [this] { proc_setup_Click(); };
+    about.Click = [this] { about_Click(); };
+    Language_chn.Click = [this] { Language_chn_Click(); };
+    Language_eng.Click = [this] { Language_eng_Click(); };
+    Toolbar1.ButtonClick = [this](const ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
+}
+
+void MDImain::MDIForm_Load() {
+    d_.Soft_ver = "V12.05.03";
+    d_.Title_eng = "VQ-8 Series Program Software. ";
+    d_.Company_eng = "Tellmark Vardeno Electronic Co.,Ltd. ";
+    d_.Title_chn = "岚拓电子 VQ-8 系列对讲机编程软件";
+    d_.Company_chn = "云岭岚拓电子有限公司";
+
+    Adj.Enabled(false);
+    Adj.Visible(false);
+
+    vq::fill_entry_codes(d_);
+
+    d_.Lang_chn = vq::kTrue;
+    vq::Language_text_init(d_);
+
+    const int screen_width = host().screen().width_twips();
+    for (int i = 0; i < static_cast<int>(kPanels.size()); ++i)
+        StatusBar1.PanelWidth(i + 1, kPanels[i].percent * screen_width / 100);
+
+    Label_main_window(true);
+
+    Height(host().screen().height_twips());
+    Width(screen_width);
+    Show();
+
+    Warn_small_screen();
+
+    d_.Model_index = 3;
+    d_.Chann_total = 128;
+
+    vq::Tone_table_init(d_);
+    vq::Para_idx_init(d_);
+    vq::Model_table_init(d_);
+
+    d_.Tone2_tick = 0.000434028;
+    d_.Comm_port = 1;
+    StatusBar1.PanelText(3, "COM" + std::to_string(d_.Comm_port));
+
+    vq::Adj_default_init(d_);
+    Copy_adj_default();
+
+    for (int r = 0; r <= 495; ++r)
+        for (int c = 0; c <= 15; ++c) d_.Radio_image[r][c] = 255;
+
+    vq::Option_para_default(d_);
+    vq::Dtmf_default_init(d_);
+    vq::Adj_default_init(d_);
+    Copy_adj_default();
+
+    for (Cell RadioData::*flag :
+         {&RadioData::Chann_loaded, &RadioData::Option_loaded, &RadioData::Dtmf_loaded,
+          &RadioData::Setup_loaded, &RadioData::Open_chann_loaded, &RadioData::Save_chann_loaded,
+          &RadioData::Comm_read_loaded, &RadioData::Comm_write_loaded})
+        d_.*flag = vq::kFalse;
+}
+
+// The current alignment table starts as the default one (lines 0..15, bytes 0..15).
+void MDImain::Copy_adj_default() {
+    for (int l = 0; l <= 15; ++l)
+        for (int b = 0; b <= 15; ++b) d_.Adj_data[l][b] = d_.Adj_default[l][b];
+}
+
+void MDImain::Warn_small_screen() {
+    const ui::Screen& s = host().screen();
+    if (s.height_twips() < kMinScreenHeight || s.width_twips() < kMinScreenWidth)
+        host().MsgBox("建议将计算机的显示模式设置为 1024 X 768 ", ui::vbExclamation, "操作提示");
+}
+
+void MDImain::Label_main_window(bool at_startup) {
+    const bool chinese = d_.Lang_chn != 0;
+    Language_chn.Checked(chinese);
+    Language_eng.Checked(!chinese);
+    for (const MenuCaption& m : kMenuCaptions)
+        (this->*m.menu).Caption(chinese ? m.chinese : m.english);
+    for (int i = 0; i < static_cast<int>(kPanels.size()); ++i) {
+        const Panel& p = kPanels[i];
+        if (!p.relabelled) continue;
+        const Text& t = !chinese ? p.english : at_startup ? p.at_startup : p.chinese;
+        StatusBar1.PanelText(i + 1, t.of(d_));
+    }
+    Caption(chinese ? d_.Title_chn : d_.Title_eng);
+}
+
+void MDImain::Exit_program() {
+    app_.Unload<Form_type>();
+    app_.Unload<frmAbout>();
+    host().unload_form(*this);
+}
+
+void MDImain::proc_setup_Click() { app_.Load<Form_setup>(); }
+
+void MDImain::about_Click() { app_.Load<frmAbout>().Show(); }
+
+void MDImain::Model_dialog_open() { app_.Load<Form_type>(); }
+
+void MDImain::Language_chn_Click() { Switch_language(vq::kTrue); }
+
+void MDImain::Language_eng_Click() { Switch_language(vq::kFalse); }
+
+void MDImain::Switch_language(Cell lang) {
+    if (d_.Lang_chn != lang) {
+        d_.Lang_chn = lang;
+        vq::Language_text_init(d_);
+    }
+    Label_main_window(false);
+    Reopen_loaded_windows();
+}
+
+void MDImain::Reopen_loaded_windows() {
+    for (const Reopenable& w : kReopenedBySwitch)
+        if (d_.*w.loaded == vq::kTrue) w.reopen(app_);
+}
+
+void MDImain::Toolbar1_ButtonClick(const ui::ToolbarButton& button) {
+    for (const ToolAction& a : kToolActions) {
+        if (button.Key == a.key) {
+            (this->*a.action)();
+            return;
+        }
+    }
+}

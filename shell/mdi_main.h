@@ -1,0 +1,54 @@
+// The main window: menu bar, toolbar and status bar around the client area that holds
+// every other window. Its load event is the program's start-up sequence; its menus open
+// the other windows, switch the language and end the program.
+#pragma once
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "shell/app.h"
+
+class MDImain : public ui::Form {
+public:
+    explicit MDImain(App& app);
+
+    // Menus, in menu-bar order.
+    ui::Menu File, File_New, File_Open, File_save, File_saveas, File_exit;
+    ui::Menu Edit, Channel_edit, Optional_edit, Dtmf_edit;
+    ui::Menu Program, Prog_read, Prog_write;
+    ui::Menu Adj, Adj_Edit, Adj_Online;
+    ui::Menu proc_setup;
+    ui::Menu Language_Setup, Language_chn, Language_eng;
+    ui::Menu about;
+    ui::Menu Menu_Exit;
+    ui::Toolbar Toolbar1;
+    ui::StatusBar StatusBar1;
+
+    // Opening procedures that no menu item or button calls.
+    void Model_dialog_open();
+
+    // The exit sequence of File > Exit, the Exit menu and the toolbar's exit button.
+    void Exit_program();
+    // Captions, check marks, panels and the window caption for the current language.
+    // At start-up panels 4 and 6 carry their longer Chinese texts.
+    void Label_main_window(bool at_startup);
+
+private:
+    void Form_Load() override { MDIForm_Load(); }
+    void MDIForm_Load();
+    void Warn_small_screen();
+    void Copy_adj_default();
+
+    void File_exit_Click() { Exit_program(); }
+    void Menu_Exit_Click() { Exit_program(); }
+    void proc_setup_Click();
+    void about_Click();
+    void Language_chn_Click();
+    void Language_eng_Click();
+    void Toolbar1_ButtonClick(const ui::ToolbarButton& button);
+
+    void Switch_language(vq::Cell lang);
+    void Reopen_loaded_windows();
+
+    App& app_;
+    vq::RadioData& d_;
+};

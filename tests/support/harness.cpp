@@ -1,0 +1,17 @@
+#include "tests/support/harness.h"
+
+#include <cstdlib>
+#include <iostream>
+
+Harness::Harness(int screen_width_px, int screen_height_px) {
+    host.screen().width_px = screen_width_px;
+    host.screen().height_px = screen_height_px;
+    loop.after_event = [this] { host.collect(); };
+}
+
+void Harness::start() { app.start(); }
+
+void Harness::fail_not_open(const char* name) {
+    std::cerr << "window not open: " << name << '\n';
+    std::abort();
+}

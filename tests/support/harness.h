@@ -1,0 +1,38 @@
+// A fresh program, headless, on the virtual clock: the shared data, the window host
+// without a front end and the main window, as the tests drive them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/loop/event_loop.h"
+#include "platform/ui/host.h"
+#include "shell/app.h"
+#include "shell/mdi_main.h"
+
+class Harness {
+public:
+    explicit Harness(int screen_width_px = 1024, int screen_height_px = 768);
+
+    void start();  // runs the start-up sequence (loads the main window)
+
+    vq::RadioData& data() { return app.data(); }
+    MDImain& main() { return app.main(); }
+    // The open window F; fails the test when it is not open.
+    template <class F>
+    F& window() {
+        F* f = host.find<F>();
+        if (!f) fail_not_open(typeid(F).name());
+        return *f;
+    }
+    std::vector<ui::LogEntry> boxes() const { return host.boxes(); }
+    void advance(loop::Millis ms) { loop.advance(ms); }
+
+    loop::VirtualClock clock;
+    loop::EventLoop loop{clock};
+    ui::Host host{loop};
+    App app{host};
+
+private:
+    [[noreturn]] static void fail_not_open(const char* name);
+};

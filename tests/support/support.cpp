@@ -1,1 +1,0 @@
-// Anchor of the test support library (keeps it non-empty).

@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/ui/ui_fixture.h"
+
+namespace {
+
+using uitest::Program;
+
+struct Panel : ui::Form {
+    explicit Panel(ui::Host& h) : ui::Form(h, "Panel") {
+        Frame1.Visible(true);
+        Option_a.Container(Frame1);
+        Option_b.Container(Frame1);
+        Text_in_frame.Container(Frame1);
+        Inner.Container(Frame1);
+        Check_inner.Container(Inner);
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
+    ui::CheckBox Check1{*this, "Check1"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::ComboBox Combo_edit{*this, "Combo_edit", ui::ComboStyle::DropdownCombo};
+    ui::ComboBox Combo_list{*this, "Combo_list", ui::ComboStyle::DropdownList};
+    ui::TabStrip Tabs{*this, "Tabs"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::Frame Inner{*this, "Inner"};
+    ui::OptionButton Option_a{*this, "Option_a"};
+    ui::OptionButton Option_b{*this, "Option_b"};
+    ui::OptionButton Option_form{*this, "Option_form"};  // the form's own group
+    ui::TextBox Text_in_frame{*this, "Text_in_frame"};
+    ui::CheckBox Check_inner{*this, "Check_inner"};
+};
+
+struct ControlsTest : ::testing::Test {
+    Program p;
+    Panel* f = nullptr;
+    std::vector<std::string> ev;
+    void SetUp() override {
+        f = &p.host.load<Panel>([this] { return std::make_unique<Panel>(p.host); });
+        record(f->Text1.Change, "Text1.Change");
+        record(f->Text1.LostFocus, "Text1.LostFocus");
+        record(f->Text1.GotFocus, "Text1.GotFocus");
+        record(f->Text2.GotFocus, "Text2.GotFocus");
+        record(f->Text2.LostFocus, "Text2.LostFocus");
+        record(f->Check1.Click, "Check1.Click");
+        record(f->Command1.Click, "Command1.Click");
+        record(f->Combo_edit.Click, "Combo_edit.Click");
+        record(f->Combo_edit.Change, "Combo_edit.Change");
+        record(f->Combo_list.Click, "Combo_list.Click");
+        record(f->Combo_list.Change, "Combo_list.Change");
+        record(f->Tabs.Click, "Tabs.Click");
+        record(f->Option_a.Click, "Option_a.Click");
+        record(f->Option_b.Click, "Option_b.Click");
+        record(f->Option_form.Click, "Option_form.Click");
+        for (const char* item : {"Apple", "banana", "Berry", "cherry"}) {
+            f->Combo_edit.AddItem(item);
+            f->Combo_list.AddItem(item);
+        }
+        f->Tabs.add_tab("one");
+        f->Tabs.add_tab("two");
+    }
+    void record(ui::Event<>& e, const std::string& name) {
+        e = [this, name] { ev.push_back(name); };
+    }
+    std::vector<std::string> take() { return std::exchange(ev, {}); }
+};
+
+// Assignment by code: the handler runs at once, nested, and only when the state changes.
+TEST_F(ControlsTest, AssignmentFiresOnlyOnChangeAndNested) {
+    struct Case {
+        const char* event;
+        std::function<void(Panel&)> assign;
+    };
+    const Case cases[] = {
+        {"Text1.Change", [](Panel& f) { f.Text1.Text("145.000"); }},
+        {"Check1.Click", [](Panel& f) { f.Check1.Value(2); }},
+        {"Combo_list.Click", [](Panel& f) { f.Combo_list.ListIndex(2); }},
+        {"Combo_edit.Change", [](Panel& f) { f.Combo_edit.Text("free text"); }},
+        {"Option_a.Click", [](Panel& f) { f.Option_a.Value(true); }},
+        {"Tabs.Click", [](Panel& f) { f.Tabs.SelectedItem(2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        c.assign(*f);
+        ev.push_back("returned");
+        c.assign(*f);  // the same value again: nothing
+        EXPECT_EQ(take(), (std::vector<std::string>{c.event, "returned"}));
+    }
+}
+
+TEST_F(ControlsTest, DisabledAndHiddenControlsTakeValuesButIgnoreTheUser) {
+    f->Check1.Enabled(false);
+    f->Check1.user_click();
+    EXPECT_TRUE(take().empty());
+    f->Check1.Value(1);
+    EXPECT_EQ(take(), std::vector<std::string>{"Check1.Click"});
+    f->Frame1.Visible(false);  // hides what it contains
+    f->Option_a.user_click();
+    EXPECT_TRUE(take().empty());
+    f->Option_a.Value(true);
+    EXPECT_EQ(take(), std::vector<std::string>{"Option_a.Click"});
+}
+
+TEST_F(ControlsTest, EffectiveStateComesThroughEveryAncestor) {
+    EXPECT_TRUE(f->Check_inner.effectively_visible());
+    f->Frame1.Enabled(false);
+    EXPECT_FALSE(f->Check_inner.effectively_enabled());
+    EXPECT_TRUE(f->Check_inner.Enabled());
+    f->Frame1.Enabled(true);
+    f->Hide();
+    EXPECT_FALSE(f->Check_inner.effectively_visible());
+}
+
+TEST_F(ControlsTest, CheckBoxTakesThreeStatesAndTheUserTogglesToZeroOrOne) {
+    f->Check1.Value(3);  // no such state
+    EXPECT_EQ(f->Check1.Value(), 0);
+    f->Check1.Value(2);
+    f->Check1.user_click();
+    EXPECT_EQ(f->Check1.Value(), 0);
+    f->Check1.user_click();
+    EXPECT_EQ(f->Check1.Value(), 1);
+    EXPECT_EQ(take().size(), 3u);
+}
+
+TEST_F(ControlsTest, OptionGroupsArePerContainerAndMayHaveNoneSelected) {
+    EXPECT_FALSE(f->Option_a.Value() || f->Option_b.Value() || f->Option_form.Value());
+    f->Option_form.Value(true);
+    f->Option_a.Value(true);
+    f->Option_b.user_click();  // clears a silently
+    f->Option_b.user_click();  // already selected: nothing
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Option_form.Click", "Option_a.Click", "Option_b.Click"}));
+    EXPECT_FALSE(f->Option_a.Value());
+    EXPECT_TRUE(f->Option_form.Value());  // another group
+    f->Option_b.Value(false);             // switching off fires nothing
+    EXPECT_TRUE(take().empty());
+    EXPECT_FALSE(f->Option_a.Value() || f->Option_b.Value());
+}
+
+TEST_F(ControlsTest, TypedKeysGoThroughKeyPressWhichMayDropOrReplaceThem) {
+    f->Text1.KeyPress = [](int& k) {
+        if (k == 'x') k = 0;
+        if (k == 'a') k = 'A';
+    };
+    f->Text1.user_type("axb");
+    EXPECT_EQ(f->Text1.Text(), "Ab");
+    f->Text1.user_type(std::string(1, '\b'));
+    EXPECT_EQ(f->Text1.Text(), "A");
+    EXPECT_EQ(f->Text1.user_key_press('x'), 0);
+    EXPECT_EQ(take(), (std::vector<std::string>{"Text1.GotFocus", "Text1.Change", "Text1.Change",
+                                                "Text1.Change"}));
+}
+
+TEST_F(ControlsTest, MaxLengthCountsCharactersNotBytes) {
+    f->Text1.MaxLength(3);
+    f->Text1.user_type("频段表x");
+    EXPECT_EQ(f->Text1.Text(), "频段表");
+    f->Text1.SelStart(1);
+    f->Text1.SelLength(1);
+    f->Text1.user_type("y");  // replaces the selection: still three
+    EXPECT_EQ(f->Text1.Text(), "频y表");
+    f->Text1.Locked(true);
+    f->Text1.user_type(std::string(1, '\b'));
+    EXPECT_EQ(f->Text1.Text(), "频y表");
+}
+
+TEST_F(ControlsTest, FocusMovesLostFocusFirstAndLostFocusMayPutItBack) {
+    f->Text1.SetFocus();
+    f->Text2.SetFocus();
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Text1.GotFocus", "Text1.LostFocus", "Text2.GotFocus"}));
+    f->Text2.LostFocus = [this] {
+        ev.push_back("Text2.LostFocus");
+        f->Text2.SetFocus();  // an invalid entry keeps the focus in its box
+    };
+    f->Command1.user_click();
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Text2.LostFocus", "Text2.GotFocus", "Command1.Click"}));
+    EXPECT_EQ(p.host.focused(), &f->Text2);
+}
+
+TEST_F(ControlsTest, SetFocusOnAnUnreachableControlIsASilentNoOp) {
+    struct Case {
+        const char* what;
+        std::function<void(Panel&)> hide;
+        std::function<void(Panel&)> undo;
+        ui::Control* (*target)(Panel&);
+    };
+    const Case cases[] = {
+        {"hidden", [](Panel& f) { f.Text1.Visible(false); },
+         [](Panel& f) { f.Text1.Visible(true); },
+         [](Panel& f) -> ui::Control* { return &f.Text1; }},
+        {"disabled", [](Panel& f) { f.Text1.Enabled(false); },
+         [](Panel& f) { f.Text1.Enabled(true); },
+         [](Panel& f) -> ui::Control* { return &f.Text1; }},
+        {"in a hidden frame", [](Panel& f) { f.Frame1.Visible(false); },
+         [](Panel& f) { f.Frame1.Visible(true); },
+         [](Panel& f) -> ui::Control* { return &f.Text_in_frame; }},
+        {"on a hidden form", [](Panel& f) { f.Hide(); }, [](Panel& f) { f.Show(); },
+         [](Panel& f) -> ui::Control* { return &f.Text1; }},
+    };
+    f->Text2.SetFocus();
+    take();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.hide(*f);
+        c.target(*f)->SetFocus();
+        EXPECT_EQ(p.host.focused(), &f->Text2);
+        EXPECT_TRUE(take().empty());
+        c.undo(*f);
+    }
+}
+
+TEST_F(ControlsTest, ComboListIndexClicksAndCarriesTheTextQuietly) {
+    f->Combo_edit.ListIndex(1);
+    EXPECT_EQ(f->Combo_edit.Text(), "banana");
+    f->Combo_edit.ListIndex(-1);
+    EXPECT_EQ(f->Combo_edit.Text(), "");
+    f->Combo_edit.ListIndex(9);  // no such item
+    EXPECT_EQ(take(), (std::vector<std::string>{"Combo_edit.Click", "Combo_edit.Click"}));
+}
+
+TEST_F(ControlsTest, ComboEditTextChangesWithoutClickAndTheIndexFollowsQuietly) {
+    f->Combo_edit.Text("Berry");
+    EXPECT_EQ(f->Combo_edit.ListIndex(), 2);
+    f->Combo_edit.Text("berry");  // exact match only
+    EXPECT_EQ(f->Combo_edit.ListIndex(), -1);
+    f->Combo_edit.user_key_press('!');
+    EXPECT_EQ(f->Combo_edit.Text(), "berry!");
+    EXPECT_EQ(take(), (std::vector<std::string>{"Combo_edit.Change", "Combo_edit.Change",
+                                                "Combo_edit.Change"}));
+}
+
+TEST_F(ControlsTest, DropdownListTextSelectsTheMatchingItem) {
+    f->Combo_list.Text("cherry");
+    EXPECT_EQ(f->Combo_list.ListIndex(), 3);
+    f->Combo_list.Text("none such");
+    EXPECT_EQ(f->Combo_list.ListIndex(), -1);
+    EXPECT_EQ(f->Combo_list.Text(), "");
+    EXPECT_EQ(take(), (std::vector<std::string>{"Combo_list.Click", "Combo_list.Click"}));
+}
+
+TEST_F(ControlsTest, ClearingAndFillingAListFiresNothing) {
+    f->Combo_list.ListIndex(1);
+    f->Combo_list.AddItem("first", 0);  // the selection moves with its item
+    EXPECT_EQ(f->Combo_list.ListIndex(), 2);
+    EXPECT_EQ(f->Combo_list.Text(), "banana");
+    take();
+    f->Combo_list.Clear();
+    f->Combo_edit.Clear();
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(f->Combo_list.ListIndex(), -1);
+    EXPECT_EQ(f->Combo_list.ListCount(), 0);
+}
+
+TEST_F(ControlsTest, DropdownListKeySelectsTheNextItemWithThatLetter) {
+    f->Combo_list.KeyPress = [](int& k) {
+        if (k == 'z') k = 0;
+        if (k == '2') k = 'c';
+    };
+    std::vector<int> seen;
+    for (int key : {'b', 'B', 'b', 'z', '2', 'a', 'q'}) {
+        f->Combo_list.user_key_press(key);
+        seen.push_back(f->Combo_list.ListIndex());
+    }
+    // b -> banana, B -> Berry, b wraps to banana, z dropped, 2 becomes c, a wraps, q none.
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 1, 1, 3, 0, 0}));
+    EXPECT_EQ(take().size(), 5u);  // one Click per pick
+}
+
+TEST_F(ControlsTest, MenuClicksOnlyThroughVisibleEnabledParents) {
+    ui::Menu file(*f, "File");
+    ui::Menu open(*f, "File_Open", &file);
+    int clicks = 0;
+    open.Click = [&] { ++clicks; };
+    open.user_click();
+    file.Enabled(false);
+    open.user_click();
+    file.Enabled(true);
+    open.Visible(false);
+    open.user_click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ToolbarButtonByExactKey) {
+    ui::Toolbar bar(*f, "Toolbar1");
+    bar.add_button("open", "打开", "open.png");
+    std::vector<std::string> keys;
+    bar.ButtonClick = [&](const ui::ToolbarButton& b) { keys.push_back(b.Key); };
+    bar.user_click("Open");
+    bar.user_click("open");
+    bar.user_click("open ");
+    EXPECT_EQ(keys, std::vector<std::string>{"open"});
+}
+
+TEST_F(ControlsTest, StatusPanelsAreNumberedFromOne) {
+    ui::StatusBar bar(*f, "StatusBar1", 11);
+    bar.PanelText(1, "版本");
+    bar.PanelText(11, "last");
+    bar.PanelText(12, "ignored");
+    bar.PanelText(0, "ignored");
+    bar.PanelWidth(11, 900);
+    EXPECT_EQ(bar.PanelText(1), "版本");
+    EXPECT_EQ(bar.PanelText(11), "last");
+    EXPECT_EQ(bar.PanelText(12), "");
+    EXPECT_EQ(bar.PanelWidth(11), 900);
+    EXPECT_EQ(bar.PanelWidth(12), 0);
+}
+
+TEST_F(ControlsTest, ViewsAreToldOfChanges) {
+    struct CountingView : ui::ControlView {
+        int refreshes = 0;
+        void refresh() override { ++refreshes; }
+    } control_view, form_view;
+    f->Text1.attach(&control_view);
+    f->attach(&form_view);
+    f->Text1.Text("x");
+    f->Text1.Text("x");
+    f->Caption("Panel");
+    EXPECT_EQ(control_view.refreshes, 1);
+    EXPECT_EQ(form_view.refreshes, 1);
+    f->Text1.attach(nullptr);
+    f->attach(nullptr);
+}
+
+}  // namespace

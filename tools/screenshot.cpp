@@ -1,0 +1,45 @@
+// Takes screenshots of the program's windows, in Chinese and in English, for a look at
+// what a user sees. Usage: vq8_screenshot OUTPUT_DIR (run with QT_QPA_PLATFORM=offscreen
+// or under a virtual X server).
+#include <iostream>
+#include <string>
+
+#include "platform/qt/qt_program.h"
+#include "shell/app.h"
+#include "shell/form_setup.h"
+#include "shell/mdi_main.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: vq8_screenshot OUTPUT_DIR\n";
+        return 2;
+    }
+    const std::string dir = argv[1];
+    qtfront::Program program(argc, argv);
+    program.host().screen() = ui::Screen{1280, 800};
+    App app(program.host());
+    app.start();
+
+    auto shot = [&](const std::string& name) {
+        program.process_events();
+        const std::string path = dir + "/" + name + ".png";
+        if (!program.grab_main_window(path)) {
+            std::cerr << "could not save " << path << '\n';
+            return false;
+        }
+        std::cout << path << '\n';
+        return true;
+    };
+
+    MDImain& main = app.main();
+    bool ok = shot("main-zh");
+    main.proc_setup.user_click();
+    main.Model_dialog_open();
+    ok = shot("dialogs-zh") && ok;
+    main.Language_eng.user_click();
+    ok = shot("dialogs-en") && ok;
+    app.Unload<Form_setup>();
+    main.about.Click();
+    ok = shot("about-en") && ok;
+    return ok ? 0 : 1;
+}
