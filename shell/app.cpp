@@ -6,6 +6,10 @@ App::App(ui::Host& host) : host_(host), data_(std::make_unique<vq::RadioData>())
 
 App::~App() = default;
 
-MDImain& App::main() { return *host_.find<MDImain>(); }
+MDImain& App::main() {
+    return *host_.find<MDImain>();
+}
 
-void App::start() { Load<MDImain>(); }
+void App::start() {
+    Load<MDImain>();
+}

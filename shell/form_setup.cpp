@@ -48,11 +48,7 @@ void Form_setup::Form_Load() {
     Command_ok.Caption(chinese ? "确 定" : "Confirm");
     Command1.Caption(chinese ? "取 消" : "Cancel");
 
-    const MDImain& main = app_.main();
-    Width(main.ScaleWidth() / 3);
-    Height(main.ScaleHeight() / 3);
-    Left((main.ScaleWidth() - Width()) / 2);
-    Top((main.ScaleHeight() - Height()) / 2 - 500);
+    app_.main().Place_dialog(*this);
     Show();
 
     for (ui::OptionButton* o : options_) o->Value(false);
@@ -72,4 +68,6 @@ void Form_setup::Command_ok_Click() {
     app_.Unload<Form_setup>();
 }
 
-void Form_setup::Command1_Click() { app_.Unload<Form_setup>(); }
+void Form_setup::Command1_Click() {
+    app_.Unload<Form_setup>();
+}

@@ -18,8 +18,9 @@ Form_type::Form_type(App& app)
     MinButton(false);
     MaxButton(false);
     Frame1.Move(360, 240, 4215, 1575);
-    for (ui::Control* c : {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Combo_type),
-                           static_cast<ui::Control*>(&Label2), static_cast<ui::Control*>(&Label_band)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&Label1), static_cast<ui::Control*>(&Combo_type),
+          static_cast<ui::Control*>(&Label2), static_cast<ui::Control*>(&Label_band)})
         c->Container(Frame1);
     Label1.Move(360, 360, 975, 255);
     Combo_type.Move(1440, 360, 2175, 300);
@@ -43,11 +44,7 @@ void Form_type::Form_Load() {
     Label1.Caption(chinese ? "机  型" : "Model");
     Label2.Caption(chinese ? "频  段" : "Band");
 
-    const MDImain& main = app_.main();
-    Width(main.ScaleWidth() / 3);
-    Height(main.ScaleHeight() / 3);
-    Left((main.ScaleWidth() - Width()) / 2);
-    Top((main.ScaleHeight() - Height()) / 2 - 500);
+    app_.main().Place_dialog(*this);
     Show();
 
     Combo_type.Clear();
@@ -62,7 +59,8 @@ void Form_type::Form_Load() {
 }
 
 void Form_type::Show_band(int variant) {
-    if (variant >= 0 && variant < vq::kModelVariants) Label_band.Caption(vq::Model_band_text(d_, variant));
+    if (variant >= 0 && variant < vq::kModelVariants)
+        Label_band.Caption(vq::Model_band_text(d_, variant));
 }
 
 void Form_type::Combo_type_Click() {
@@ -86,4 +84,6 @@ void Form_type::Command_enter_Click() {
     app_.Unload<Form_type>();
 }
 
-void Form_type::Command_Cancel_Click() { app_.Unload<Form_type>(); }
+void Form_type::Command_Cancel_Click() {
+    app_.Unload<Form_type>();
+}

@@ -78,7 +78,9 @@ void frmAbout::Form_Load() {
     cmdSysInfo.Caption(d_.About_sysinfo);
 }
 
-void frmAbout::cmdOk_Click() { app_.Unload<frmAbout>(); }
+void frmAbout::cmdOk_Click() {
+    app_.Unload<frmAbout>();
+}
 
 void frmAbout::Sys_info_unavailable() {
     host().MsgBox("此时系统信息不可用", ui::vbOKOnly, "");

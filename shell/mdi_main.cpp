@@ -54,7 +54,7 @@ const std::array<MenuCaption, 17> kMenuCaptions{{
 }};
 
 struct Panel {
-    int percent;  // of the screen width
+    int percent;      // of the screen width
     bool relabelled;  // panels 2 and 3 belong to their writers, not to the labelling
     Text at_startup, chinese, english;
 };
@@ -262,21 +262,38 @@ void MDImain::Label_main_window(bool at_startup) {
     Caption(chinese ? d_.Title_chn : d_.Title_eng);
 }
 
+void MDImain::Place_dialog(ui::Form& dialog) const {
+    dialog.Width(ScaleWidth() / 3);
+    dialog.Height(ScaleHeight() / 3);
+    dialog.Left((ScaleWidth() - dialog.Width()) / 2);
+    dialog.Top((ScaleHeight() - dialog.Height()) / 2 - 500);
+}
+
 void MDImain::Exit_program() {
     app_.Unload<Form_type>();
     app_.Unload<frmAbout>();
     host().unload_form(*this);
 }
 
-void MDImain::proc_setup_Click() { app_.Load<Form_setup>(); }
+void MDImain::proc_setup_Click() {
+    app_.Load<Form_setup>();
+}
 
-void MDImain::about_Click() { app_.Load<frmAbout>().Show(); }
+void MDImain::about_Click() {
+    app_.Load<frmAbout>().Show();
+}
 
-void MDImain::Model_dialog_open() { app_.Load<Form_type>(); }
+void MDImain::Model_dialog_open() {
+    app_.Load<Form_type>();
+}
 
-void MDImain::Language_chn_Click() { Switch_language(vq::kTrue); }
+void MDImain::Language_chn_Click() {
+    Switch_language(vq::kTrue);
+}
 
-void MDImain::Language_eng_Click() { Switch_language(vq::kFalse); }
+void MDImain::Language_eng_Click() {
+    Switch_language(vq::kFalse);
+}
 
 void MDImain::Switch_language(Cell lang) {
     if (d_.Lang_chn != lang) {

@@ -26,6 +26,9 @@ public:
     // Opening procedures that no menu item or button calls.
     void Model_dialog_open();
 
+    // Sizes a small dialog to a third of the client area, centred and raised a little.
+    void Place_dialog(ui::Form& dialog) const;
+
     // The exit sequence of File > Exit, the Exit menu and the toolbar's exit button.
     void Exit_program();
     // Captions, check marks, panels and the window caption for the current language.

@@ -5,7 +5,9 @@
 namespace sys {
 
 namespace {
-std::string full_path(RootKey, const std::string& path) { return "HKLM\\" + path; }
+std::string full_path(RootKey, const std::string& path) {
+    return "HKLM\\" + path;
+}
 }  // namespace
 
 long Registry::open_key(RootKey root, const std::string& path, std::uint32_t, KeyHandle& out) {
@@ -31,7 +33,9 @@ long Registry::query_value(KeyHandle key, const std::string& name, std::uint32_t
     return kOk;
 }
 
-void Registry::close_key(KeyHandle key) { open_.erase(key.id); }
+void Registry::close_key(KeyHandle key) {
+    open_.erase(key.id);
+}
 
 void Registry::set_value(RootKey root, const std::string& path, const std::string& name,
                          std::uint32_t type, std::vector<std::uint8_t> data) {

@@ -6,13 +6,6 @@
 
 namespace {
 
-int loads_of(const Harness& h, const std::string& form) {
-    int n = 0;
-    for (const ui::LogEntry& e : h.host.log())
-        n += e.what == ui::LogEntry::What::Load && e.form == form;
-    return n;
-}
-
 TEST(LanguageSwitch, RelabelsTheMainWindow) {
     Harness h;
     h.start();
@@ -34,10 +27,13 @@ TEST(LanguageSwitch, RelabelsTheMainWindow) {
     };
     for (const auto& [menu, caption] : english) EXPECT_EQ(menu.Caption(), caption) << menu.name();
     const std::pair<int, const char*> panels[] = {
-        {1, "State"}, {2, "与对讲机数据通讯正常"}, {3, "COM1"}, {4, "Version"}, {5, "V12.05.03"},
-        {6, "Band"},  {7, "VHF:136-174MHZ"},      {11, "Tellmark Vardeno Electronic Co.,Ltd. "},
+        {1, "State"},          {2, "与对讲机数据通讯正常"},
+        {3, "COM1"},           {4, "Version"},
+        {5, "V12.05.03"},      {6, "Band"},
+        {7, "VHF:136-174MHZ"}, {11, "Tellmark Vardeno Electronic Co.,Ltd. "},
     };
-    for (const auto& [panel, text] : panels) EXPECT_EQ(m.StatusBar1.PanelText(panel), text) << panel;
+    for (const auto& [panel, text] : panels)
+        EXPECT_EQ(m.StatusBar1.PanelText(panel), text) << panel;
     for (const ui::ToolbarButton& b : m.Toolbar1.Buttons())
         EXPECT_EQ(b.ToolTipText.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos);
     EXPECT_EQ(m.Toolbar1.button("exit")->ToolTipText, "退出");
@@ -68,16 +64,16 @@ TEST(LanguageSwitch, ReopensOpenWindowsEvenWhenTheLanguageStays) {
     MDImain& m = h.main();
     m.proc_setup.user_click();
     h.window<Form_setup>().Option(6).user_click();  // unconfirmed: lost by the reopen
-    ASSERT_EQ(loads_of(h, "Form_setup"), 1);
+    ASSERT_EQ(h.loads("Form_setup"), 1);
 
     m.Language_eng.user_click();
-    EXPECT_EQ(loads_of(h, "Form_setup"), 2);
+    EXPECT_EQ(h.loads("Form_setup"), 2);
     EXPECT_EQ(h.window<Form_setup>().Caption(), "Communication Port Setup");
     EXPECT_TRUE(h.window<Form_setup>().Option(1).Value());
     EXPECT_FALSE(h.window<Form_setup>().Option(6).Value());
 
     m.Language_eng.user_click();  // English again: still reopened
-    EXPECT_EQ(loads_of(h, "Form_setup"), 3);
+    EXPECT_EQ(h.loads("Form_setup"), 3);
     EXPECT_EQ(h.data().Setup_loaded, -1);
 
     m.Language_chn.user_click();
@@ -89,7 +85,7 @@ TEST(LanguageSwitch, WindowsWithoutLoadedFlagKeepTheirTexts) {
     h.start();
     h.main().Model_dialog_open();
     h.main().Language_eng.user_click();
-    EXPECT_EQ(loads_of(h, "Form_type"), 1);
+    EXPECT_EQ(h.loads("Form_type"), 1);
 }
 
 }  // namespace

@@ -7,13 +7,6 @@
 
 namespace {
 
-int loads_of(const Harness& h, const std::string& form) {
-    int n = 0;
-    for (const ui::LogEntry& e : h.host.log())
-        n += e.what == ui::LogEntry::What::Load && e.form == form;
-    return n;
-}
-
 // A child window that refuses to close, like an editor whose own transfer runs.
 class Stubborn : public ui::Form {
 public:
@@ -30,8 +23,9 @@ TEST(MainWindow, MenusAndShortcuts) {
         const ui::Menu& menu;
         const char* shortcut;
     };
-    const Item items[] = {{m.File_New, "Ctrl+N"}, {m.File_Open, "Ctrl+O"}, {m.File_save, "Ctrl+S"},
-                          {m.Prog_read, "Ctrl+R"}, {m.Prog_write, "Ctrl+W"}, {m.File_exit, ""}};
+    const Item items[] = {{m.File_New, "Ctrl+N"},   {m.File_Open, "Ctrl+O"},
+                          {m.File_save, "Ctrl+S"},  {m.Prog_read, "Ctrl+R"},
+                          {m.Prog_write, "Ctrl+W"}, {m.File_exit, ""}};
     for (const Item& i : items) EXPECT_EQ(i.menu.Shortcut(), i.shortcut) << i.menu.name();
     EXPECT_FALSE(m.Adj.Enabled());
     EXPECT_FALSE(m.Adj_Online.Visible());
@@ -70,7 +64,7 @@ TEST(MainWindow, PortMenuOpensTheDialogOnceAndKeepsItOpen) {
     Form_setup& dlg = h.window<Form_setup>();
     dlg.Option(5).user_click();  // an unconfirmed choice
     m.proc_setup.user_click();   // the open dialog is left as it is
-    EXPECT_EQ(loads_of(h, "Form_setup"), 1);
+    EXPECT_EQ(h.loads("Form_setup"), 1);
     EXPECT_TRUE(h.window<Form_setup>().Option(5).Value());
 }
 
@@ -111,7 +105,7 @@ TEST(MainWindow, ModelDialogOpenedOnlyByItsProcedure) {
     EXPECT_FALSE(h.host.is_loaded<Form_type>());
     h.main().Model_dialog_open();
     h.main().Model_dialog_open();  // an open dialog is left as it is
-    EXPECT_EQ(loads_of(h, "Form_type"), 1);
+    EXPECT_EQ(h.loads("Form_type"), 1);
 }
 
 TEST(MainWindow, ChildWindowsAreCentredInTheClientArea) {

@@ -23,10 +23,14 @@ TEST(StartUp, SharedDataAfterStartUp) {
         double actual, expected;
     };
     const Scalar scalars[] = {
-        {"Lang_chn", double(d.Lang_chn), -1},     {"Comm_port", double(d.Comm_port), 1},
-        {"Model_index", double(d.Model_index), 3}, {"Chann_total", double(d.Chann_total), 128},
-        {"Freq_min", d.Freq_min, 400},             {"Freq_max", d.Freq_max, 471},
-        {"Tone2_tick", d.Tone2_tick, 0.000434028}, {"Port_err", double(d.Port_err), 0},
+        {"Lang_chn", double(d.Lang_chn), -1},
+        {"Comm_port", double(d.Comm_port), 1},
+        {"Model_index", double(d.Model_index), 3},
+        {"Chann_total", double(d.Chann_total), 128},
+        {"Freq_min", d.Freq_min, 400},
+        {"Freq_max", d.Freq_max, 471},
+        {"Tone2_tick", d.Tone2_tick, 0.000434028},
+        {"Port_err", double(d.Port_err), 0},
         {"Setup_loaded", double(d.Setup_loaded), 0},
     };
     for (const Scalar& s : scalars) EXPECT_EQ(s.actual, s.expected) << s.name;
@@ -84,8 +88,9 @@ TEST(StartUp, SmallScreenWarning) {
     };
     const Case cases[] = {
         {1024, 768, 0},  // 15360 x 11520 twips: large enough
-        {800, 600, 1},   {1024, 766, 1},  // 11490 twips high
-        {1019, 768, 1},                   // 15285 twips wide
+        {800, 600, 1},
+        {1024, 766, 1},  // 11490 twips high
+        {1019, 768, 1},  // 15285 twips wide
     };
     for (const Case& c : cases) {
         Harness h(c.w, c.h);

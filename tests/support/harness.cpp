@@ -6,12 +6,20 @@
 Harness::Harness(int screen_width_px, int screen_height_px) {
     host.screen().width_px = screen_width_px;
     host.screen().height_px = screen_height_px;
-    loop.after_event = [this] { host.collect(); };
 }
 
-void Harness::start() { app.start(); }
+void Harness::start() {
+    app.start();
+}
 
 void Harness::fail_not_open(const char* name) {
     std::cerr << "window not open: " << name << '\n';
     std::abort();
+}
+
+int Harness::loads(const std::string& form) const {
+    int n = 0;
+    for (const ui::LogEntry& e : host.log())
+        n += e.what == ui::LogEntry::What::Load && e.form == form;
+    return n;
 }

@@ -26,6 +26,7 @@ public:
         return *f;
     }
     std::vector<ui::LogEntry> boxes() const { return host.boxes(); }
+    int loads(const std::string& form) const;  // how often window `form` has loaded
     void advance(loop::Millis ms) { loop.advance(ms); }
 
     loop::VirtualClock clock;
