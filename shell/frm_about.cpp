@@ -40,7 +40,7 @@ frmAbout::frmAbout(App& app)
     MaxButton(false);
     set_client_size(5775, 3990);
     picIcon.Move(120, 240, 810, 1680);
-    picIcon.Picture("about_icon");
+    picIcon.Picture("radio");
     picIcon.BorderStyle(false);
     lblTitle.Move(1080, 240, 3885, 585);
     lblTitle.SetFont({"SimSun", 10.5, false});

@@ -1,6 +1,6 @@
 // Takes screenshots of the program's windows, in Chinese and in English, for a look at
-// what a user sees. Usage: vq8_screenshot OUTPUT_DIR (run with QT_QPA_PLATFORM=offscreen
-// or under a virtual X server).
+// what a user sees. Usage: vq8_screenshot OUTPUT_DIR, on a display (scripts/screenshots.sh
+// runs it on a virtual X server).
 #include <iostream>
 #include <string>
 
@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     qtfront::Program program(argc, argv);
-    program.host().screen() = ui::Screen{1280, 800};
+    // Nobody is there to close a message box: answer each one at once.
+    program.answer_boxes([](const std::string&, int, const std::string&) { return ui::vbOK; });
     App app(program.host());
     app.start();
 

@@ -113,6 +113,12 @@ void ComboBox::user_select(int i) {
     if (user_focus() && !locked_) ListIndex(i);
 }
 
+int ComboBox::user_edit_key(int code) {
+    if (!user_ok()) return 0;
+    KeyPress(code);
+    return code;
+}
+
 void ComboBox::user_key_press(int code) {
     if (!user_ok()) return;
     KeyPress(code);

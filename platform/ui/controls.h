@@ -254,6 +254,10 @@ public:
     // a DropdownList a printable key selects the next item that starts with it (case
     // ignored), as a pick; on an edit field the key edits the text (Change).
     void user_key_press(int code);
+    // For a front end that edits the field itself: runs KeyPress for one key of the edit
+    // field and returns the code the handler left (0: discarded). The front end then
+    // edits at its caret and reports the text with user_set_text.
+    int user_edit_key(int code);
     // The front end edited the text of the edit field itself.
     void user_set_text(const std::string& t);
 

@@ -1,0 +1,236 @@
+// Binding of the grid: a table whose fixed row 0 and fixed column 0 are the header
+// labels. Every mouse press goes to the control (which moves the current cell and fires
+// Click); Qt only draws. Cell texts are redrawn once per burst of changes, so that a
+// window filling a large grid cell by cell stays fast.
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+#include <array>
+
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_text.h"
+#include "platform/ui/grid.h"
+
+namespace qtfront {
+
+namespace {
+
+constexpr int kEnter = 13;
+
+Qt::Alignment cell_alignment(ui::Align a) {
+    constexpr std::array<Qt::AlignmentFlag, 3> kAlign{Qt::AlignLeft, Qt::AlignRight,
+                                                      Qt::AlignHCenter};
+    return kAlign[static_cast<int>(a)] | Qt::AlignVCenter;
+}
+
+void set_text(QTableWidgetItem& item, const QString& text, Qt::Alignment align) {
+    if (item.text() != text) item.setText(text);
+    if (item.textAlignment() != static_cast<int>(align)) item.setTextAlignment(align);
+}
+
+class GridBinding final : public Binding {
+public:
+    GridBinding(FormWindow& w, ui::Grid& c) : Binding(w, c), g_(c) {
+        table_ = new QTableWidget(w.page());
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_->setSelectionMode(QAbstractItemView::SingleSelection);
+        table_->setSelectionBehavior(QAbstractItemView::SelectItems);
+        table_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+        table_->setTextElideMode(Qt::ElideNone);
+        table_->setWordWrap(false);
+        table_->setAutoScroll(false);
+        table_->setCornerButtonEnabled(false);
+        for (QHeaderView* h : {table_->horizontalHeader(), table_->verticalHeader()}) {
+            h->setSectionResizeMode(QHeaderView::Fixed);
+            h->setMinimumSectionSize(1);
+            h->setHighlightSections(false);
+            h->viewport()->installEventFilter(this);
+        }
+        table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        table_->viewport()->installEventFilter(this);
+        table_->installEventFilter(this);
+        QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                         [this] { user_scrolled(); });
+        QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                         [this] { user_scrolled(); });
+        QObject::connect(table_, &QTableWidget::currentCellChanged, this,
+                         [this](int r, int c) { user_moved(r, c); });
+        set_widget(table_);
+    }
+
+private:
+    int fr() const { return g_.FixedRows() > 0 ? 1 : 0; }
+    int fc() const { return g_.FixedCols() > 0 ? 1 : 0; }
+
+    void show_state() override {
+        if (pending_) return;
+        pending_ = true;
+        QTimer::singleShot(0, table_, [this] {
+            pending_ = false;
+            if (alive()) redraw();
+        });
+    }
+
+    void redraw() {
+        QtFrontend::Quiet quiet(window().frontend());
+        const QSignalBlocker b1(table_), b2(table_->verticalScrollBar()),
+            b3(table_->horizontalScrollBar()), b4(table_->selectionModel());
+        const int rows = std::max(0, g_.Rows() - g_.FixedRows());
+        const int cols = std::max(0, g_.Cols() - g_.FixedCols());
+        if (table_->rowCount() != rows) table_->setRowCount(rows);
+        if (table_->columnCount() != cols) table_->setColumnCount(cols);
+        show_headers(rows, cols);
+        show_cells(rows, cols);
+        show_position(rows, cols);
+    }
+
+    void show_headers(int rows, int cols) {
+        const int r0 = g_.FixedRows(), c0 = g_.FixedCols();
+        QHeaderView* top = table_->horizontalHeader();
+        QHeaderView* left = table_->verticalHeader();
+        top->setVisible(fr() > 0);
+        left->setVisible(fc() > 0);
+        if (fr() > 0) top->setFixedHeight(px(g_.RowHeight(0)));
+        if (fc() > 0) left->setFixedWidth(px(g_.ColWidth(0)));
+        for (int c = 0; c < cols; ++c) {
+            const int w = px(g_.ColWidth(c + c0));
+            table_->setColumnHidden(c, w <= 0);
+            if (w > 0 && top->sectionSize(c) != w) top->resizeSection(c, w);
+            if (fr() == 0) continue;
+            QTableWidgetItem* h = table_->horizontalHeaderItem(c);
+            if (h == nullptr) table_->setHorizontalHeaderItem(c, h = new QTableWidgetItem);
+            set_text(*h, qs(g_.TextMatrix(0, c + c0)), cell_alignment(g_.ColAlignment(c + c0)));
+        }
+        for (int r = 0; r < rows; ++r) {
+            const int h = px(g_.RowHeight(r + r0));
+            table_->setRowHidden(r, h <= 0);
+            if (h > 0 && left->sectionSize(r) != h) left->resizeSection(r, h);
+            if (fc() == 0) continue;
+            QTableWidgetItem* v = table_->verticalHeaderItem(r);
+            if (v == nullptr) table_->setVerticalHeaderItem(r, v = new QTableWidgetItem);
+            set_text(*v, qs(g_.TextMatrix(r + r0, 0)), Qt::AlignCenter);
+        }
+    }
+
+    void show_cells(int rows, int cols) {
+        const int r0 = g_.FixedRows(), c0 = g_.FixedCols();
+        for (int c = 0; c < cols; ++c) {
+            const Qt::Alignment align = cell_alignment(g_.ColAlignment(c + c0));
+            for (int r = 0; r < rows; ++r) {
+                QTableWidgetItem* item = table_->item(r, c);
+                if (item == nullptr) {
+                    item = new QTableWidgetItem;
+                    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                    table_->setItem(r, c, item);
+                }
+                set_text(*item, qs(g_.TextMatrix(r + r0, c + c0)), align);
+            }
+        }
+    }
+
+    void show_position(int rows, int cols) {
+        const int r = g_.Row() - g_.FixedRows(), c = g_.Col() - g_.FixedCols();
+        if (r >= 0 && r < rows && c >= 0 && c < cols) table_->setCurrentCell(r, c);
+        // The scroll ranges follow the new sizes before the position is set.
+        QMetaObject::invokeMethod(table_, "updateGeometries");
+        table_->verticalScrollBar()->setValue(g_.TopRow() - g_.FixedRows());
+        table_->horizontalScrollBar()->setValue(g_.LeftCol() - g_.FixedCols());
+    }
+
+    void user_scrolled() {
+        const int top = table_->verticalScrollBar()->value() + g_.FixedRows();
+        const int left = table_->horizontalScrollBar()->value() + g_.FixedCols();
+        deliver([this, top, left] { g_.user_scroll(top, left); });
+    }
+
+    // The keyboard moved the current cell.
+    void user_moved(int r, int c) {
+        if (r < 0 || c < 0) return;
+        deliver([this, r, c] {
+            g_.Row(r + g_.FixedRows());
+            g_.Col(c + g_.FixedCols());
+        });
+    }
+
+    // The grid cell (row, column) under a mouse position on one of the three viewports.
+    bool cell_at(QObject* o, const QPoint& pos, int& r, int& c) const {
+        if (o == table_->viewport()) {
+            const QModelIndex i = table_->indexAt(pos);
+            if (!i.isValid()) return false;
+            r = i.row() + g_.FixedRows();
+            c = i.column() + g_.FixedCols();
+            return true;
+        }
+        if (o == table_->horizontalHeader()->viewport()) {
+            const int col = table_->horizontalHeader()->logicalIndexAt(pos);
+            if (col < 0) return false;
+            r = 0;
+            c = col + g_.FixedCols();
+            return true;
+        }
+        const int row = table_->verticalHeader()->logicalIndexAt(pos);
+        if (row < 0) return false;
+        r = row + g_.FixedRows();
+        c = 0;
+        return true;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == table_) return key(e);
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                return mouse(o, static_cast<QMouseEvent*>(e));
+            case QEvent::MouseMove:
+                return true;  // no drag selection
+            default:
+                return false;
+        }
+    }
+
+    bool mouse(QObject* o, QMouseEvent* m) {
+        if (m->button() != Qt::LeftButton) return true;
+        int r = 0, c = 0;
+        const bool on_cell = cell_at(o, m->position().toPoint(), r, c);
+        if (m->type() == QEvent::MouseButtonPress) {
+            table_->setFocus(Qt::MouseFocusReason);
+            pressed_ = on_cell ? std::make_pair(r, c) : std::make_pair(-1, -1);
+        } else if (m->type() == QEvent::MouseButtonDblClick) {
+            pressed_ = {-1, -1};
+            if (on_cell) deliver([this, r, c] { g_.user_dbl_click(r, c); });
+        } else if (on_cell && pressed_ == std::make_pair(r, c)) {
+            pressed_ = {-1, -1};
+            deliver([this, r, c] { g_.user_click(r, c); });
+        }
+        return true;
+    }
+
+    bool key(QEvent* e) {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int code = key_code(*static_cast<QKeyEvent*>(e));
+        if (code == 0 || (code == kEnter && window().button(true) != nullptr)) return false;
+        deliver([this, code] { g_.user_key_press(code); });
+        return true;
+    }
+
+    ui::Grid& g_;
+    QTableWidget* table_;
+    bool pending_ = false;
+    std::pair<int, int> pressed_{-1, -1};
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> bind_grid(FormWindow& w, ui::Control& c) {
+    return std::make_unique<GridBinding>(w, static_cast<ui::Grid&>(c));
+}
+
+}  // namespace qtfront

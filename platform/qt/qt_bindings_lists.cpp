@@ -1,0 +1,322 @@
+// Bindings of the list controls: drop-down lists, tab strips and the drive, directory
+// and file lists.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_text.h"
+#include "platform/ui/controls.h"
+
+namespace qtfront {
+
+namespace {
+
+constexpr int kEnter = 13;
+
+template <class List>
+QStringList items_of(const List& c) {
+    QStringList out;
+    for (int i = 0; i < c.ListCount(); ++i) out << qs(c.List(i));
+    return out;
+}
+
+QStringList items_of(const QComboBox& box) {
+    QStringList out;
+    for (int i = 0; i < box.count(); ++i) out << box.itemText(i);
+    return out;
+}
+
+// Windows fill long lists item by item: items added at the end are appended, any other
+// change rebuilds the list.
+void show_items(QComboBox& box, const QStringList& items) {
+    const QStringList shown = items_of(box);
+    if (shown == items) return;
+    if (shown.size() < items.size() && items.mid(0, shown.size()) == shown) {
+        box.addItems(items.mid(shown.size()));
+        return;
+    }
+    box.clear();
+    box.addItems(items);
+}
+
+// --- ComboBox ------------------------------------------------------------------------------
+
+// A drop-down list selects by typed letters in the control layer, not in Qt: every
+// printable key goes to user_key_press and Qt never sees it. An edit field runs KeyPress
+// first and then lets the line edit type (or types the replacement itself).
+class ComboBinding final : public Binding {
+public:
+    ComboBinding(FormWindow& w, ui::ComboBox& c) : Binding(w, c), c_(c) {
+        box_ = new QComboBox(w.page());
+        box_->setInsertPolicy(QComboBox::NoInsert);
+        box_->setMaxVisibleItems(12);
+        box_->installEventFilter(this);
+        box_->view()->installEventFilter(this);
+        QObject::connect(box_, &QComboBox::activated, this,
+                         [this](int i) { deliver([this, i] { c_.user_select(i); }); });
+        set_widget(box_);
+    }
+
+private:
+    bool editable() const { return c_.Style() != ui::ComboStyle::DropdownList; }
+
+    void show_state() override {
+        if (box_->isEditable() != editable()) set_editable(editable());
+        show_items(*box_, items_of(c_));
+        if (box_->currentIndex() != c_.ListIndex()) box_->setCurrentIndex(c_.ListIndex());
+        if (QLineEdit* edit = box_->lineEdit()) {
+            const QString text = qs(c_.Text());
+            if (edit->text() != text) edit->setText(text);
+            edit->setReadOnly(c_.Locked());
+        }
+    }
+
+    void set_editable(bool on) {
+        box_->setEditable(on);
+        if (!on) return;
+        box_->setCompleter(nullptr);  // the user's text as typed, never completed
+        QLineEdit* edit = box_->lineEdit();
+        edit->installEventFilter(this);
+        QObject::connect(edit, &QLineEdit::textEdited, this, [this] { take_text(); });
+    }
+
+    void take_text() {
+        deliver([this] { c_.user_set_text(ss(box_->lineEdit()->text())); });
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int code = key_code(*static_cast<QKeyEvent*>(e));
+        if (code == 0) return false;
+        if (code == kEnter && (window().button(true) != nullptr || o == box_->view())) {
+            return false;  // the default button, or the pick in the open list
+        }
+        if (editable()) return edit_key(code);
+        if (box_->view()->isVisible()) box_->hidePopup();
+        deliver([this, code] { c_.user_key_press(code); });
+        return true;
+    }
+
+    bool edit_key(int code) {
+        int left = 0;
+        deliver([&] { left = c_.user_edit_key(code); });
+        if (!alive() || left == 0) return true;
+        if (left == code) return false;
+        QLineEdit* edit = box_->lineEdit();
+        if (edit->isReadOnly()) return true;
+        if (left == 8) {
+            edit->backspace();
+        } else if (left >= 32) {
+            const char32_t cp = static_cast<char32_t>(left);
+            edit->insert(QString::fromUcs4(&cp, 1));
+        }
+        take_text();
+        return true;
+    }
+
+    ui::ComboBox& c_;
+    QComboBox* box_;
+};
+
+// --- TabStrip --------------------------------------------------------------------------------
+
+// Tabs above a panel; the windows lay their frames over the panel.
+class TabStripWidget final : public QWidget {
+public:
+    explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+        bar_->setDrawBase(false);
+        bar_->setExpanding(false);
+    }
+    QTabBar* bar() const { return bar_; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+    }
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionTabWidgetFrame opt;
+        opt.initFrom(this);
+        const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+        opt.rect = rect().adjusted(0, bar_->sizeHint().height() - overlap, 0, 0);
+        opt.tabBarSize = bar_->sizeHint();
+        opt.shape = QTabBar::RoundedNorth;
+        QPainter p(this);
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
+    }
+
+private:
+    QTabBar* bar_;
+};
+
+class TabBinding final : public Binding {
+public:
+    TabBinding(FormWindow& w, ui::TabStrip& c) : Binding(w, c), c_(c) {
+        strip_ = new TabStripWidget(w.page());
+        QObject::connect(strip_->bar(), &QTabBar::currentChanged, this,
+                         [this](int i) { deliver([this, i] { c_.user_select(i + 1); }); });
+        set_widget(strip_);
+    }
+
+private:
+    void show_state() override {
+        QTabBar* bar = strip_->bar();
+        const QSignalBlocker block(bar);
+        while (bar->count() > c_.TabCount()) bar->removeTab(bar->count() - 1);
+        while (bar->count() < c_.TabCount()) bar->addTab(QString());
+        for (int i = 0; i < c_.TabCount(); ++i) {
+            const QString caption = qs(c_.TabCaption(i + 1));
+            if (bar->tabText(i) != caption) bar->setTabText(i, caption);
+        }
+        bar->setCurrentIndex(c_.SelectedItem() - 1);
+        strip_->update();
+    }
+    ui::TabStrip& c_;
+    TabStripWidget* strip_;
+};
+
+// --- Drive, directory and file lists -----------------------------------------------------------
+
+class DriveBinding final : public Binding {
+public:
+    DriveBinding(FormWindow& w, ui::DriveListBox& c) : Binding(w, c), c_(c) {
+        box_ = new QComboBox(w.page());
+        QObject::connect(box_, &QComboBox::activated, this,
+                         [this](int i) { deliver([this, i] { c_.Drive(c_.List(i)); }); });
+        set_widget(box_);
+    }
+
+private:
+    void show_state() override {
+        const QStringList items = items_of(c_);
+        show_items(*box_, items);
+        box_->setCurrentIndex(static_cast<int>(items.indexOf(qs(c_.Drive()))));
+    }
+    ui::DriveListBox& c_;
+    QComboBox* box_;
+};
+
+// The directory list shows the path's ancestors (indented, down to the path itself),
+// then its subdirectories; the control numbers them -n..-1 and 0.. as the platform does.
+class DirBinding final : public Binding {
+public:
+    DirBinding(FormWindow& w, ui::DirListBox& c) : Binding(w, c), c_(c) {
+        list_ = new QListWidget(w.page());
+        QObject::connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+            const int i = index_of(item);
+            deliver([this, i] { c_.user_click(i); });
+        });
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, this,
+                         [this](QListWidgetItem* item) {
+                             const int i = index_of(item);
+                             deliver([this, i] { c_.user_dbl_click(i); });
+                         });
+        set_widget(list_);
+    }
+
+private:
+    // The path's components: "/" and each directory below it.
+    std::vector<std::string> ancestors() const {
+        std::vector<std::string> out{"/"};
+        const std::string& path = c_.Path();
+        std::size_t from = 1;
+        while (from < path.size()) {
+            std::size_t to = path.find('/', from);
+            if (to == std::string::npos) to = path.size();
+            if (to > from) out.push_back(path.substr(from, to - from));
+            from = to + 1;
+        }
+        return out;
+    }
+
+    int index_of(QListWidgetItem* item) const { return list_->row(item) - ancestors_; }
+
+    void show_state() override {
+        const std::vector<std::string> up = ancestors();
+        QStringList rows;
+        for (std::size_t i = 0; i < up.size(); ++i) {
+            rows << QString(static_cast<int>(i) * 2, QLatin1Char(' ')) + qs(up[i]);
+        }
+        const QString indent(static_cast<int>(up.size()) * 2, QLatin1Char(' '));
+        for (int i = 0; i < c_.ListCount(); ++i) {
+            const std::string full = c_.List(i);
+            rows << indent + qs(full.substr(full.find_last_of('/') + 1));
+        }
+        ancestors_ = static_cast<int>(up.size());
+        if (rows != shown_) {
+            list_->clear();
+            list_->addItems(rows);
+            shown_ = rows;
+        }
+        list_->setCurrentRow(c_.ListIndex() + ancestors_);
+    }
+    ui::DirListBox& c_;
+    QListWidget* list_;
+    QStringList shown_;
+    int ancestors_ = 0;
+};
+
+class FileBinding final : public Binding {
+public:
+    FileBinding(FormWindow& w, ui::FileListBox& c) : Binding(w, c), c_(c) {
+        list_ = new QListWidget(w.page());
+        QObject::connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+            const int i = list_->row(item);
+            deliver([this, i] { c_.user_click(i); });
+        });
+        QObject::connect(list_, &QListWidget::itemDoubleClicked, this,
+                         [this](QListWidgetItem* item) {
+                             const int i = list_->row(item);
+                             deliver([this, i] { c_.user_dbl_click(i); });
+                         });
+        set_widget(list_);
+    }
+
+private:
+    void show_state() override {
+        const QStringList rows = items_of(c_);
+        if (rows != shown_) {
+            list_->clear();
+            list_->addItems(rows);
+            shown_ = rows;
+        }
+        list_->setCurrentRow(c_.ListIndex());
+    }
+    ui::FileListBox& c_;
+    QListWidget* list_;
+    QStringList shown_;
+};
+
+template <class B, class C>
+std::unique_ptr<Binding> make(FormWindow& w, ui::Control& c) {
+    return std::make_unique<B>(w, static_cast<C&>(c));
+}
+
+}  // namespace
+
+std::unique_ptr<Binding> bind_combo(FormWindow& w, ui::Control& c) {
+    return make<ComboBinding, ui::ComboBox>(w, c);
+}
+std::unique_ptr<Binding> bind_tabs(FormWindow& w, ui::Control& c) {
+    return make<TabBinding, ui::TabStrip>(w, c);
+}
+std::unique_ptr<Binding> bind_drives(FormWindow& w, ui::Control& c) {
+    return make<DriveBinding, ui::DriveListBox>(w, c);
+}
+std::unique_ptr<Binding> bind_dirs(FormWindow& w, ui::Control& c) {
+    return make<DirBinding, ui::DirListBox>(w, c);
+}
+std::unique_ptr<Binding> bind_files(FormWindow& w, ui::Control& c) {
+    return make<FileBinding, ui::FileListBox>(w, c);
+}
+
+}  // namespace qtfront

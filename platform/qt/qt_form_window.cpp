@@ -1,0 +1,330 @@
+#include "platform/qt/qt_form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <functional>
+
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_text.h"
+#include "platform/ui/controls.h"
+
+namespace qtfront {
+
+namespace {
+
+// Closing by the window frame asks the form (through the host); Qt never closes itself.
+class MainWindowWidget final : public QMainWindow {
+public:
+    std::function<void()> on_close;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (on_close) on_close();
+    }
+};
+
+class SubWindowWidget final : public QMdiSubWindow {
+public:
+    std::function<void()> on_close;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        if (on_close) on_close();
+    }
+};
+
+// The client area of a child window; keys that no control took come here.
+class FormPage final : public QWidget {
+public:
+    std::function<bool(QKeyEvent*)> on_key;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!on_key || !on_key(e)) QWidget::keyPressEvent(e);
+    }
+};
+
+QRect outer_px(const ui::Form& f) {
+    return QRect(px(f.Left()), px(f.Top()), std::max(0, px(f.Width())),
+                 std::max(0, px(f.Height())));
+}
+
+}  // namespace
+
+// --- FormWindow ---------------------------------------------------------------------------
+
+FormWindow::FormWindow(QtFrontend& frontend, ui::Form& form) : frontend_(frontend), form_(form) {}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::build() {
+    create_widgets();
+    for (ui::Control* c : form_.controls()) {
+        std::unique_ptr<Binding> b = make_binding(*this, *c);
+        if (!b) continue;
+        by_control_[c] = b.get();
+        c->attach(b.get());
+        bindings_.push_back(std::move(b));
+    }
+    for (const auto& b : bindings_) b->refresh();
+    order_tabs();
+    stack_backgrounds();
+    form_.attach(this);
+    refresh();
+}
+
+void FormWindow::retire() {
+    if (!alive_) return;
+    alive_ = false;
+    if (form_.view() == this) form_.attach(nullptr);
+    for (const auto& b : bindings_) b->detach();
+    QtFrontend::Quiet quiet(frontend_);
+    if (QWidget* t = top()) t->hide();
+    deleteLater();
+}
+
+QWidget* FormWindow::parent_for(const ui::Control& c) const {
+    if (const Binding* b = binding_for(c.Container())) {
+        if (QWidget* w = b->child_parent()) return w;
+    }
+    return page();
+}
+
+Binding* FormWindow::binding_for(const ui::Control* c) const {
+    auto it = by_control_.find(c);
+    return it == by_control_.end() ? nullptr : it->second;
+}
+
+QPushButton* FormWindow::button(bool default_button) const {
+    for (const auto& b : bindings_) {
+        if (b->control().kind() != ui::Kind::CommandButton) continue;
+        const auto& c = static_cast<const ui::CommandButton&>(b->control());
+        if ((default_button ? c.Default() : c.Cancel()) && c.effectively_visible() &&
+            c.effectively_enabled()) {
+            return static_cast<QPushButton*>(b->widget());
+        }
+    }
+    return nullptr;
+}
+
+bool FormWindow::form_key(QKeyEvent* e) {
+    if (!alive_ || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QPushButton* target =
+            focused != nullptr && page()->isAncestorOf(focused) ? focused : button(true);
+        if (target == nullptr) return false;
+        target->click();
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        QPushButton* cancel = button(false);
+        if (cancel == nullptr) return false;
+        cancel->click();
+        return true;
+    }
+    return false;
+}
+
+// Tab order follows TabIndex, as the windows were designed.
+void FormWindow::order_tabs() {
+    std::vector<Binding*> chain;
+    for (const auto& b : bindings_) {
+        if (b->control().can_focus() && b->widget() != nullptr) chain.push_back(b.get());
+    }
+    std::stable_sort(chain.begin(), chain.end(), [](const Binding* a, const Binding* b) {
+        return a->control().TabIndex() < b->control().TabIndex();
+    });
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1]->widget(), chain[i]->widget());
+    }
+}
+
+// Editors laid over a grid cell and frames laid over a tab strip's panel stay on top.
+void FormWindow::stack_backgrounds() {
+    for (ui::Kind kind : {ui::Kind::Grid, ui::Kind::TabStrip}) {
+        for (const auto& b : bindings_) {
+            if (b->control().kind() == kind && b->widget() != nullptr) b->widget()->lower();
+        }
+    }
+}
+
+void FormWindow::refresh() {
+    if (!alive_ || top() == nullptr) return;
+    QtFrontend::Quiet quiet(frontend_);
+    show_form();
+}
+
+// --- WorkspaceArea ------------------------------------------------------------------------
+
+WorkspaceArea::WorkspaceArea(QWidget* parent) : QMdiArea(parent) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+}
+
+void WorkspaceArea::set_picture(const std::string& name) {
+    if (name == picture_) return;
+    picture_ = name;
+    viewport()->update();
+}
+
+void WorkspaceArea::paintEvent(QPaintEvent*) {
+    QPainter p(viewport());
+    paint_workspace(p, viewport()->rect(), picture_);
+}
+
+// --- MainFormWindow -----------------------------------------------------------------------
+
+MainFormWindow::MainFormWindow(QtFrontend& frontend, ui::Form& form) : FormWindow(frontend, form) {}
+
+MainFormWindow::~MainFormWindow() {
+    delete window_.data();
+}
+
+QWidget* MainFormWindow::page() const {
+    return area_ != nullptr ? area_->viewport() : nullptr;
+}
+
+void MainFormWindow::create_widgets() {
+    auto* mw = new MainWindowWidget;
+    window_ = mw;
+    mw->setWindowIcon(window_icon());
+    mw->setContextMenuPolicy(Qt::NoContextMenu);
+    mw->menuBar()->setNativeMenuBar(false);
+    area_ = new WorkspaceArea(mw);
+    mw->setCentralWidget(area_);
+    QObject::connect(area_, &QMdiArea::subWindowActivated, this,
+                     [this](QMdiSubWindow* w) { frontend().user_activated(w); });
+    mw->on_close = [this] {
+        if (!alive() || frontend().quiet()) return;
+        frontend().host().unload_form(form());
+        frontend().settle();
+    };
+}
+
+QSize MainFormWindow::client_px() const {
+    window_->ensurePolished();
+    if (QLayout* l = window_->layout()) l->activate();
+    return window_->isVisible() ? area_->viewport()->size() : area_->contentsRect().size();
+}
+
+void MainFormWindow::show_form() {
+    const ui::Form& f = form();
+    const QString caption = qs(f.Caption());
+    if (window_->windowTitle() != caption) window_->setWindowTitle(caption);
+    const QRect want = outer_px(f);
+    if (want != placed_) {
+        placed_ = want;
+        window_->move(want.topLeft());
+        window_->resize(want.size());
+    }
+    area_->set_picture(f.Picture());
+    window_->setEnabled(f.Enabled());
+    if (f.Visible() && window_->isHidden()) show_window();
+    if (!f.Visible() && !window_->isHidden()) window_->hide();
+}
+
+// A window as large as the screen is a maximised one on a desktop with panels.
+void MainFormWindow::show_window() {
+    if (!alive() || !window_->isHidden()) return;
+    QtFrontend::Quiet quiet(frontend());
+    const QScreen* screen = window_->screen();
+    const bool whole_screen = screen != nullptr && placed_.width() >= screen->geometry().width() &&
+                              placed_.height() >= screen->geometry().height();
+    if (whole_screen) {
+        window_->showMaximized();
+    } else {
+        window_->show();
+    }
+    frontend().sync_active();
+}
+
+// --- ChildFormWindow ----------------------------------------------------------------------
+
+ChildFormWindow::ChildFormWindow(QtFrontend& frontend, ui::Form& form)
+    : FormWindow(frontend, form) {}
+
+ChildFormWindow::~ChildFormWindow() {
+    delete sub_.data();
+}
+
+void ChildFormWindow::create_widgets() {
+    auto* sub = new SubWindowWidget;
+    sub_ = sub;
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->setWindowIcon(window_icon());
+    auto* page = new FormPage;
+    page->on_key = [this](QKeyEvent* e) { return form_key(e); };
+    page_ = page;
+    sub->setWidget(page);
+    sub->on_close = [this] {
+        if (!alive() || frontend().quiet()) return;
+        frontend().host().unload_form(form());
+        frontend().settle();
+    };
+    show_flags();
+    if (QMdiArea* area = frontend().mdi_area()) area->addSubWindow(sub);
+    sub->hide();  // shown when the form is visible
+}
+
+void ChildFormWindow::show_flags() {
+    const ui::Form& f = form();
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (f.MinButton()) flags |= Qt::WindowMinimizeButtonHint;
+    if (f.MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
+    if (flags == flags_) return;
+    flags_ = flags;
+    const bool shown = !sub_->isHidden();
+    sub_->setWindowFlags(flags);
+    if (shown) sub_->show();
+}
+
+// The client area is exactly the form's client size; the window around it is the form's
+// outer size, or as much larger as Qt's frame needs.
+void ChildFormWindow::show_geometry() {
+    const ui::Form& f = form();
+    const QSize page(std::max(1, px(f.ScaleWidth())), std::max(1, px(f.ScaleHeight())));
+    const bool fixed = f.BorderStyle() != ui::Border::Sizable;
+    if (page != page_size_) {
+        page_size_ = page;
+        page_->setFixedSize(page);
+        placed_ = QRect();
+    }
+    const QRect want = outer_px(f);
+    if (want == placed_ && fixed == fixed_) return;
+    placed_ = want;
+    fixed_ = fixed;
+    if (QLayout* l = sub_->layout()) l->activate();
+    const QSize least = sub_->minimumSizeHint();
+    const QSize size = want.size().expandedTo(least);
+    if (fixed) {
+        sub_->setFixedSize(size);
+    } else {
+        sub_->setMinimumSize(least);
+        sub_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        sub_->resize(size);
+    }
+    sub_->move(want.topLeft());
+}
+
+void ChildFormWindow::show_form() {
+    const ui::Form& f = form();
+    show_flags();
+    const QString caption = qs(f.Caption());
+    if (sub_->windowTitle() != caption) sub_->setWindowTitle(caption);
+    show_geometry();
+    sub_->setEnabled(f.Enabled());
+    if (sub_->isHidden() == f.Visible()) sub_->setVisible(f.Visible());
+}
+
+}  // namespace qtfront

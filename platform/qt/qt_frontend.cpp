@@ -1,0 +1,274 @@
+#include "platform/qt/qt_frontend.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <array>
+#include <vector>
+
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_text.h"
+
+namespace qtfront {
+
+namespace {
+
+constexpr int vbAbort = 3, vbRetry = 4, vbIgnore = 5;
+
+struct BoxButton {
+    QMessageBox::StandardButton button;
+    int answer;
+    const char* chinese;  // the caption on a Chinese box; Qt's own on an English one
+};
+
+struct ButtonSet {
+    int count;
+    std::array<BoxButton, 3> buttons;
+};
+
+// By style & 7: OK, OK/Cancel, Abort/Retry/Ignore, Yes/No/Cancel, Yes/No, Retry/Cancel.
+const std::array<ButtonSet, 6> kButtonSets{{
+    {1, {{{QMessageBox::Ok, ui::vbOK, "确定"}}}},
+    {2, {{{QMessageBox::Ok, ui::vbOK, "确定"}, {QMessageBox::Cancel, ui::vbCancel, "取消"}}}},
+    {3,
+     {{{QMessageBox::Abort, vbAbort, "中止(&A)"},
+       {QMessageBox::Retry, vbRetry, "重试(&R)"},
+       {QMessageBox::Ignore, vbIgnore, "忽略(&I)"}}}},
+    {3,
+     {{{QMessageBox::Yes, ui::vbYes, "是(&Y)"},
+       {QMessageBox::No, ui::vbNo, "否(&N)"},
+       {QMessageBox::Cancel, ui::vbCancel, "取消"}}}},
+    {2, {{{QMessageBox::Yes, ui::vbYes, "是(&Y)"}, {QMessageBox::No, ui::vbNo, "否(&N)"}}}},
+    {2, {{{QMessageBox::Retry, vbRetry, "重试(&R)"}, {QMessageBox::Cancel, ui::vbCancel, "取消"}}}},
+}};
+
+struct BoxIcon {
+    int style;  // style & 0x70
+    QMessageBox::Icon icon;
+};
+
+const std::array<BoxIcon, 4> kIcons{{
+    {ui::vbCritical, QMessageBox::Critical},
+    {ui::vbQuestion, QMessageBox::Question},
+    {ui::vbExclamation, QMessageBox::Warning},
+    {ui::vbInformation, QMessageBox::Information},
+}};
+
+QMessageBox::Icon icon_for(int style) {
+    for (const BoxIcon& i : kIcons) {
+        if ((style & 0x70) == i.style) return i.icon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+bool has_non_ascii(const std::string& s) {
+    for (unsigned char ch : s) {
+        if (ch >= 0x80) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QtFrontend::QtFrontend(ui::Host& host) : host_(host) {
+    host_.set_frontend(this);
+    QObject::connect(qApp, &QApplication::focusChanged, this,
+                     [this](QWidget*, QWidget* now) { qt_focus_changed(now); });
+}
+
+QtFrontend::~QtFrontend() {
+    if (host_.frontend() == this) host_.set_frontend(nullptr);
+    // Windows retired but not yet deleted go now, while the application still exists.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Children first: their windows live inside the main window's client area.
+    std::vector<FormWindow*> order;
+    for (const auto& [form, w] : windows_) {
+        if (w != main_) order.push_back(w);
+    }
+    if (main_ != nullptr) order.push_back(main_);
+    for (FormWindow* w : order) {
+        w->retire();
+        delete w;
+    }
+}
+
+// --- windows ----------------------------------------------------------------------------------
+
+void QtFrontend::form_loaded(ui::Form& f) {
+    Quiet quiet(*this);
+    FormWindow* w = nullptr;
+    if (f.kind() == ui::FormKind::MdiParent && main_ == nullptr) {
+        main_ = new MainFormWindow(*this, f);
+        w = main_;
+    } else {
+        w = new ChildFormWindow(*this, f);
+    }
+    windows_[&f] = w;
+    w->build();
+}
+
+void QtFrontend::form_unloaded(ui::Form& f) {
+    auto it = windows_.find(&f);
+    if (it == windows_.end()) return;
+    FormWindow* w = it->second;
+    windows_.erase(it);
+    if (w == main_) main_ = nullptr;
+    w->retire();
+}
+
+void QtFrontend::form_activated(ui::Form&) {
+    Quiet quiet(*this);
+    sync_active();
+}
+
+void QtFrontend::sync_active() {
+    QMdiArea* area = mdi_area();
+    if (area == nullptr || !area->isVisible()) return;
+    Quiet quiet(*this);
+    QMdiSubWindow* sub = host_.active() != nullptr ? sub_window(*host_.active()) : nullptr;
+    if (sub != nullptr && sub->isVisible() && area->activeSubWindow() != sub) {
+        area->setActiveSubWindow(sub);
+    }
+}
+
+void QtFrontend::user_activated(QMdiSubWindow* w) {
+    if (w == nullptr || quiet()) return;  // nullptr: the application lost the focus
+    FormWindow* fw = window_of(w);
+    if (fw == nullptr || !fw->alive()) return;
+    host_.user_activate(fw->form());
+    settle();
+}
+
+void QtFrontend::show_main_window() {
+    if (main_ != nullptr && main_->alive()) main_->show_window();
+}
+
+QMainWindow* QtFrontend::main_window() const {
+    return main_ != nullptr ? main_->main_window() : nullptr;
+}
+
+QMdiArea* QtFrontend::mdi_area() const {
+    return main_ != nullptr ? main_->area() : nullptr;
+}
+
+QMdiSubWindow* QtFrontend::sub_window(const ui::Form& f) const {
+    auto* w = dynamic_cast<ChildFormWindow*>(window_of(f));
+    return w != nullptr ? w->sub_window() : nullptr;
+}
+
+QWidget* QtFrontend::widget(const ui::Control& c) const {
+    FormWindow* w = window_of(c.owner());
+    const Binding* b = w != nullptr ? w->binding_for(&c) : nullptr;
+    return b != nullptr ? b->widget() : nullptr;
+}
+
+FormWindow* QtFrontend::window_of(const ui::Form& f) const {
+    auto it = windows_.find(&f);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+FormWindow* QtFrontend::window_of(const QMdiSubWindow* sub) const {
+    for (const auto& [form, w] : windows_) {
+        if (w->top() == sub) return w;
+    }
+    return nullptr;
+}
+
+bool QtFrontend::client_size(const ui::Form& main, int& width, int& height) {
+    if (main_ == nullptr || &main_->form() != &main) return false;
+    const QSize s = main_->client_px();
+    width = twips(s.width());
+    height = twips(s.height());
+    return true;
+}
+
+void QtFrontend::quit() {
+    quit_requested_ = true;
+    QCoreApplication::exit(0);
+}
+
+void QtFrontend::settle() {
+    host_.collect();
+    if (after_settle_) after_settle_();
+}
+
+// --- focus ------------------------------------------------------------------------------------
+
+Binding* QtFrontend::binding_at(QWidget* w) const {
+    for (; w != nullptr; w = w->parentWidget()) {
+        auto it = widgets_.find(w);
+        if (it != widgets_.end()) {
+            Binding* b = it.value();
+            return b->alive() && b->control().can_focus() ? b : nullptr;
+        }
+        if (w->isWindow()) break;
+    }
+    return nullptr;
+}
+
+void QtFrontend::qt_focus_changed(QWidget* now) {
+    if (focusing_) return;
+    if (quiet()) {
+        // Qt moved the focus as a window showed or hid: tell the host once we are done.
+        if (!focus_queued_) {
+            focus_queued_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { sync_focus(); }, Qt::QueuedConnection);
+        }
+        return;
+    }
+    Binding* b = binding_at(now);
+    if (b == nullptr) return;  // a message box, the menu bar: no control of ours
+    focusing_ = true;
+    host_.set_focus(&b->control());
+    focusing_ = false;
+    settle();
+}
+
+void QtFrontend::sync_focus() {
+    focus_queued_ = false;
+    Binding* b = binding_at(QApplication::focusWidget());
+    if (b == nullptr || &b->control() == host_.focused()) return;
+    focusing_ = true;
+    host_.set_focus(&b->control());
+    focusing_ = false;
+    settle();
+}
+
+void QtFrontend::focus_changed(ui::Control* c) {
+    if (c == nullptr) return;
+    QWidget* w = widget(*c);
+    if (w == nullptr || w->hasFocus()) return;
+    const bool was = focusing_;
+    focusing_ = true;
+    w->setFocus(Qt::OtherFocusReason);
+    focusing_ = was;
+}
+
+// --- message boxes ----------------------------------------------------------------------------
+
+int QtFrontend::message_box(const std::string& text, int style, const std::string& title) {
+    if (box_answer_) return box_answer_(text, style, title);
+    const ButtonSet& set = kButtonSets[static_cast<std::size_t>(style & 7) % kButtonSets.size()];
+    const std::string& caption =
+        title.empty() && host_.main_form() != nullptr ? host_.main_form()->Caption() : title;
+    QMessageBox box(icon_for(style), qs(caption), qs(text), QMessageBox::NoButton, main_window());
+    box.setWindowModality(Qt::ApplicationModal);
+    const bool chinese = has_non_ascii(text) || has_non_ascii(title);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < set.count; ++i) {
+        QPushButton* b = box.addButton(set.buttons[i].button);
+        if (chinese) b->setText(QString::fromUtf8(set.buttons[i].chinese));
+        buttons.push_back(b);
+    }
+    const int default_index = std::min((style >> 8) & 3, set.count - 1);
+    box.setDefaultButton(buttons[default_index]);
+    box.exec();
+    for (int i = 0; i < set.count; ++i) {
+        if (box.clickedButton() == buttons[i]) return set.buttons[i].answer;
+    }
+    return set.buttons[set.count - 1].answer;  // closed without a button: the last (Cancel/No)
+}
+
+}  // namespace qtfront
