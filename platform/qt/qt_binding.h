@@ -67,6 +67,12 @@ int key_code(const QKeyEvent& e);
 // Creates the binding for a control's kind (nullptr when the kind shows nothing).
 std::unique_ptr<Binding> make_binding(FormWindow& window, ui::Control& control);
 
+// Binding B for a control of kind C (C is the control's class).
+template <class B, class C>
+std::unique_ptr<Binding> make_binding_for(FormWindow& w, ui::Control& c) {
+    return std::make_unique<B>(w, static_cast<C&>(c));
+}
+
 // The factories, one per kind, in the files of their families.
 using Factory = std::unique_ptr<Binding> (*)(FormWindow&, ui::Control&);
 std::unique_ptr<Binding> bind_label(FormWindow&, ui::Control&);

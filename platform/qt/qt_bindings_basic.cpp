@@ -378,39 +378,34 @@ private:
     QProgressBar* bar_;
 };
 
-template <class B, class C>
-std::unique_ptr<Binding> make(FormWindow& w, ui::Control& c) {
-    return std::make_unique<B>(w, static_cast<C&>(c));
-}
-
 }  // namespace
 
 std::unique_ptr<Binding> bind_label(FormWindow& w, ui::Control& c) {
-    return make<LabelBinding, ui::Label>(w, c);
+    return make_binding_for<LabelBinding, ui::Label>(w, c);
 }
 std::unique_ptr<Binding> bind_button(FormWindow& w, ui::Control& c) {
-    return make<ButtonBinding, ui::CommandButton>(w, c);
+    return make_binding_for<ButtonBinding, ui::CommandButton>(w, c);
 }
 std::unique_ptr<Binding> bind_text(FormWindow& w, ui::Control& c) {
-    return make<TextBinding, ui::TextBox>(w, c);
+    return make_binding_for<TextBinding, ui::TextBox>(w, c);
 }
 std::unique_ptr<Binding> bind_check(FormWindow& w, ui::Control& c) {
-    return make<CheckBinding, ui::CheckBox>(w, c);
+    return make_binding_for<CheckBinding, ui::CheckBox>(w, c);
 }
 std::unique_ptr<Binding> bind_option(FormWindow& w, ui::Control& c) {
-    return make<OptionBinding, ui::OptionButton>(w, c);
+    return make_binding_for<OptionBinding, ui::OptionButton>(w, c);
 }
 std::unique_ptr<Binding> bind_frame(FormWindow& w, ui::Control& c) {
-    return make<FrameBinding, ui::Frame>(w, c);
+    return make_binding_for<FrameBinding, ui::Frame>(w, c);
 }
 std::unique_ptr<Binding> bind_picture(FormWindow& w, ui::Control& c) {
-    return make<PictureBinding, ui::PictureBox>(w, c);
+    return make_binding_for<PictureBinding, ui::PictureBox>(w, c);
 }
 std::unique_ptr<Binding> bind_line(FormWindow& w, ui::Control& c) {
-    return make<LineBinding, ui::Line>(w, c);
+    return make_binding_for<LineBinding, ui::Line>(w, c);
 }
 std::unique_ptr<Binding> bind_progress(FormWindow& w, ui::Control& c) {
-    return make<ProgressBinding, ui::ProgressBar>(w, c);
+    return make_binding_for<ProgressBinding, ui::ProgressBar>(w, c);
 }
 
 }  // namespace qtfront

@@ -296,27 +296,22 @@ private:
     QStringList shown_;
 };
 
-template <class B, class C>
-std::unique_ptr<Binding> make(FormWindow& w, ui::Control& c) {
-    return std::make_unique<B>(w, static_cast<C&>(c));
-}
-
 }  // namespace
 
 std::unique_ptr<Binding> bind_combo(FormWindow& w, ui::Control& c) {
-    return make<ComboBinding, ui::ComboBox>(w, c);
+    return make_binding_for<ComboBinding, ui::ComboBox>(w, c);
 }
 std::unique_ptr<Binding> bind_tabs(FormWindow& w, ui::Control& c) {
-    return make<TabBinding, ui::TabStrip>(w, c);
+    return make_binding_for<TabBinding, ui::TabStrip>(w, c);
 }
 std::unique_ptr<Binding> bind_drives(FormWindow& w, ui::Control& c) {
-    return make<DriveBinding, ui::DriveListBox>(w, c);
+    return make_binding_for<DriveBinding, ui::DriveListBox>(w, c);
 }
 std::unique_ptr<Binding> bind_dirs(FormWindow& w, ui::Control& c) {
-    return make<DirBinding, ui::DirListBox>(w, c);
+    return make_binding_for<DirBinding, ui::DirListBox>(w, c);
 }
 std::unique_ptr<Binding> bind_files(FormWindow& w, ui::Control& c) {
-    return make<FileBinding, ui::FileListBox>(w, c);
+    return make_binding_for<FileBinding, ui::FileListBox>(w, c);
 }
 
 }  // namespace qtfront

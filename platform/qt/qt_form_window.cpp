@@ -19,7 +19,8 @@ namespace qtfront {
 namespace {
 
 // Closing by the window frame asks the form (through the host); Qt never closes itself.
-class MainWindowWidget final : public QMainWindow {
+template <class Window>
+class AskingClose final : public Window {
 public:
     std::function<void()> on_close;
 
@@ -30,16 +31,8 @@ protected:
     }
 };
 
-class SubWindowWidget final : public QMdiSubWindow {
-public:
-    std::function<void()> on_close;
-
-protected:
-    void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        if (on_close) on_close();
-    }
-};
+using MainWindowWidget = AskingClose<QMainWindow>;
+using SubWindowWidget = AskingClose<QMdiSubWindow>;
 
 // The client area of a child window; keys that no control took come here.
 class FormPage final : public QWidget {
