@@ -102,7 +102,9 @@ const std::array<ToolAction, 1> kToolActions{{
     {"exit", &MDImain::Exit_program},
 }};
 
-// Windows that a language switch reopens while their loaded flag is set, in this order.
+// Windows that a language switch reopens while their loaded flag is set, in this order:
+// frm_option, frm_chann, Form_setup, Form_save_chann, Form_open_chann, Form_Comm_Read,
+// Form_Comm_Write, frm_dtmf (the last one reopened ends up in front).
 struct Reopenable {
     Cell RadioData::*loaded;
     void (*reopen)(App&);
@@ -269,6 +271,8 @@ void MDImain::Place_dialog(ui::Form& dialog) const {
     dialog.Top((ScaleHeight() - dialog.Height()) / 2 - 500);
 }
 
+// Form_type, frm_chann, frm_option and frmAbout first, then the main window, which
+// closes every other window through its own unload and ends the program.
 void MDImain::Exit_program() {
     app_.Unload<Form_type>();
     app_.Unload<frmAbout>();
