@@ -125,9 +125,11 @@ std::string fixed_text(const LeadingNumber& number, int decimals) {
 
 std::string shortest_decimal(double v) {
     if (v == 0 || !std::isfinite(v)) return "0";
+    // to_chars, not printf: the user's locale (which Qt adopts) must not turn the point
+    // into a comma.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-    std::string text = buf;
+    const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+    std::string text(buf, end);
     std::size_t e = text.find('e');
     if (e != std::string::npos) text[e] = 'E';
     return text;

@@ -86,17 +86,16 @@ struct RadioData {
     // --- settings index constants (settings byte numbers) -----------------------------
     Cell Para_sql = 0, Para_byte_01 = 0, Para_byte_02 = 0, Para_save = 0, Para_vox = 0,
          Para_byte_05 = 0, Para_abr = 0, Para_tdr = 0, Para_beep = 0, Para_tot = 0,
-         Para_byte_10 = 0, Para_byte_11 = 0, Para_byte_12 = 0, Para_byte_13 = 0,
-         Para_voice = 0, Para_byte_15 = 0, Para_dtmfst = 0, Para_byte_17 = 0,
-         Para_sc_rev = 0, Para_ptt_id = 0, Para_ptt_lt = 0, Para_mdf_a = 0, Para_mdf_b = 0,
-         Para_bcl = 0, Para_autolk = 0, Para_byte_25 = 0, Para_byte_26 = 0,
-         Para_byte_27 = 0, Para_byte_28 = 0, Para_wt_led = 0, Para_rx_led = 0,
-         Para_tx_led = 0, Para_al_mode = 0, Para_byte_33 = 0, Para_tdr_ab = 0, Para_ste = 0,
-         Para_rp_ste = 0, Para_rpt_rl = 0, Para_ponmsg = 0, Para_roger = 0,
-         Para_byte_40 = 0, Para_pri = 0, Para_flags = 0, Para_byte_43 = 0,
-         Para_work_mode = 0, Para_lock = 0, Para_chann_total = 0, Para_pwd_1 = 0,
-         Para_pwd_2 = 0, Para_pwd_3 = 0, Para_pwd_4 = 0, Para_pwd_5 = 0, Para_pwd_6 = 0,
-         Para_rx_min_hi = 0, Para_rx_min_lo = 0, Para_rx_max_hi = 0, Para_rx_max_lo = 0;
+         Para_byte_10 = 0, Para_byte_11 = 0, Para_byte_12 = 0, Para_byte_13 = 0, Para_voice = 0,
+         Para_byte_15 = 0, Para_dtmfst = 0, Para_byte_17 = 0, Para_sc_rev = 0, Para_ptt_id = 0,
+         Para_ptt_lt = 0, Para_mdf_a = 0, Para_mdf_b = 0, Para_bcl = 0, Para_autolk = 0,
+         Para_byte_25 = 0, Para_byte_26 = 0, Para_byte_27 = 0, Para_byte_28 = 0, Para_wt_led = 0,
+         Para_rx_led = 0, Para_tx_led = 0, Para_al_mode = 0, Para_byte_33 = 0, Para_tdr_ab = 0,
+         Para_ste = 0, Para_rp_ste = 0, Para_rpt_rl = 0, Para_ponmsg = 0, Para_roger = 0,
+         Para_byte_40 = 0, Para_pri = 0, Para_flags = 0, Para_byte_43 = 0, Para_work_mode = 0,
+         Para_lock = 0, Para_chann_total = 0, Para_pwd_1 = 0, Para_pwd_2 = 0, Para_pwd_3 = 0,
+         Para_pwd_4 = 0, Para_pwd_5 = 0, Para_pwd_6 = 0, Para_rx_min_hi = 0, Para_rx_min_lo = 0,
+         Para_rx_max_hi = 0, Para_rx_max_lo = 0;
     // The transmit-range indexes address no settings byte.
     Cell Para_tx_min_hi = kNoByte, Para_tx_min_lo = kNoByte, Para_tx_max_hi = kNoByte,
          Para_tx_max_lo = kNoByte;
