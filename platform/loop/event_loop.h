@@ -73,6 +73,7 @@ public:
     // once the hold is released. Holds nest.
     void hold() { ++holds_; }
     void release();
+    bool held() const { return holds_ > 0; }
 
     // Called after every event the loop runs, for deferred clean-up (the window host
     // destroys unloaded windows here).

@@ -147,7 +147,9 @@ void Host::retire(Form& f) {
 }
 
 void Host::collect() {
-    if (loop_.dispatching()) return;
+    // Inside a loop event, or while a message box is open (its nested front-end loop may
+    // call here while the handler that opened it, perhaps on an unloaded window, waits).
+    if (loop_.dispatching() || loop_.held()) return;
     unloaded_.clear();
 }
 

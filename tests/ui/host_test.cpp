@@ -132,6 +132,31 @@ TEST_F(HostTest, UnloadStopsTimersClearsFocusAndDestroysOnlyAtCollect) {
     EXPECT_EQ(p.host.log().back().form, "A");
 }
 
+// A button handler unloads its own window and then shows a box; the front end's nested
+// loop runs clean-up while the box is open. The window must outlive its handler.
+TEST_F(HostTest, WindowUnloadedByItsOwnHandlerSurvivesTheBoxItShows) {
+    struct Dying : ChildA {
+        Dying(ui::Host& h, std::vector<std::string>& j, bool& d) : ChildA(h, j), destroyed(d) {}
+        ~Dying() override { destroyed = true; }
+        bool& destroyed;
+    };
+    bool destroyed = false;
+    FakeFrontend fe(j);
+    p.host.set_frontend(&fe);
+    fe.box = [&] {
+        p.host.collect();  // what a nested event loop does meanwhile
+        EXPECT_FALSE(destroyed);
+        return ui::vbOK;
+    };
+    ChildA& a = p.host.load<ChildA>([&] { return std::make_unique<Dying>(p.host, j, destroyed); });
+    p.host.unload<ChildA>();
+    p.host.MsgBox("done");
+    a.Caption("still alive");
+    p.host.collect();  // the handler has returned
+    EXPECT_TRUE(destroyed);
+    p.host.set_frontend(nullptr);
+}
+
 TEST_F(HostTest, ActivateFiresAfterLoadAndOnRealSwitchesOnly) {
     ChildA& a = load<ChildA>();
     ChildB& b = load<ChildB>();
