@@ -4,7 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -15,6 +18,7 @@
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/form_setup.h"
+#include "shell/form_type.h"
 #include "shell/mdi_main.h"
 
 namespace {
@@ -70,6 +74,35 @@ TEST(Program, PortChosenThroughQtReachesTheStatusBar) {
     bar_action(mw, "退出")->trigger();
     EXPECT_EQ(program.exec(), 0);
     EXPECT_FALSE(program.host().running());
+}
+
+// The model list has an edit field; what the user types there never stays.
+TEST(Program, TypingIntoTheModelListIsUndone) {
+    int argc = 1;
+    char name[] = "test_qt";
+    char* argv[] = {name, nullptr};
+    qtfront::Program program(argc, argv);
+    program.answer_boxes([](const std::string&, int, const std::string&) { return ui::vbOK; });
+    App app(program.host());
+    app.start();
+    app.main().Model_dialog_open();
+    program.process_events();
+
+    Form_type* dlg = app.Find<Form_type>();
+    ASSERT_NE(dlg, nullptr);
+    auto* box = qobject_cast<QComboBox*>(program.frontend().widget(dlg->Combo_type));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->lineEdit(), nullptr);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
+    QApplication::sendEvent(box->lineEdit(), &key);
+    program.process_events();
+    EXPECT_EQ(box->lineEdit()->text(), QString("ZP31-UHF3"));
+    EXPECT_EQ(dlg->Combo_type.ListIndex(), 3);
+
+    box->setCurrentIndex(5);  // a pick from the list, as the popup makes it
+    Q_EMIT box->activated(5);
+    program.process_events();
+    EXPECT_EQ(dlg->Label_band.Caption(), "  100 --  701");
 }
 
 }  // namespace
