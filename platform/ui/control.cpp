@@ -23,14 +23,6 @@ void Control::changed() {
     if (view_ != nullptr) view_->refresh();
 }
 
-// Every plain property setter: store, and tell the view only when the value changed.
-template <typename T>
-static bool assign(T& slot, const T& v) {
-    if (slot == v) return false;
-    slot = v;
-    return true;
-}
-
 void Control::Container(Control& c) {
     if (assign(container_, &c)) changed();
 }

@@ -139,6 +139,13 @@ public:
 
 protected:
     void changed();  // tells the view
+    // Stores v in slot; true when that changed it (the setters tell the view only then).
+    template <typename T>
+    static bool assign(T& slot, const T& v) {
+        if (slot == v) return false;
+        slot = v;
+        return true;
+    }
     Host& host() const;
     // Guard of every user_* method: the user reaches only a control that is effectively
     // visible and enabled. user_focus() also gives it the focus first, as a click does,

@@ -11,14 +11,6 @@ namespace {
 
 const std::string kEmpty;
 
-// Stores v in slot; true when that changed it.
-template <typename T>
-bool assign(T& slot, const T& v) {
-    if (slot == v) return false;
-    slot = v;
-    return true;
-}
-
 constexpr int kBackspace = 8;
 
 }  // namespace

@@ -84,33 +84,25 @@ void Form::Move(int left, int top) {
     Move(left, top, width_, height_);
 }
 
-int Form::frame_width() const {
-    if (kind_ == FormKind::MdiChild) return kChildFrameWidth;
+Form::Size Form::frame() const {
+    if (kind_ == FormKind::MdiChild) return {kChildFrameWidth, kChildFrameHeight};
     int w = 0, h = 0;
     if (Frontend* fe = host_.frontend(); fe != nullptr && fe->client_size(*this, w, h)) {
-        return width_ - w;
+        return {width_ - w, height_ - h};
     }
-    return kMainFrameWidth;
-}
-
-int Form::frame_height() const {
-    if (kind_ == FormKind::MdiChild) return kChildFrameHeight;
-    int w = 0, h = 0;
-    if (Frontend* fe = host_.frontend(); fe != nullptr && fe->client_size(*this, w, h)) {
-        return height_ - h;
-    }
-    return kMainFrameHeight;
+    return {kMainFrameWidth, kMainFrameHeight};
 }
 
 int Form::ScaleWidth() const {
-    return std::max(0, width_ - frame_width());
+    return std::max(0, width_ - frame().width);
 }
 int Form::ScaleHeight() const {
-    return std::max(0, height_ - frame_height());
+    return std::max(0, height_ - frame().height);
 }
 
 void Form::set_client_size(int width, int height) {
-    Move(left_, top_, width + frame_width(), height + frame_height());
+    const Size f = frame();
+    Move(left_, top_, width + f.width, height + f.height);
 }
 
 void Form::BorderStyle(Border b) {

@@ -84,8 +84,10 @@ private:
     friend class Control;
     void add(Control* c) { controls_.push_back(c); }
     void remove(Control* c);
-    int frame_width() const;  // outer less client size
-    int frame_height() const;
+    struct Size {
+        int width, height;
+    };
+    Size frame() const;  // outer less client size
 
     Host& host_;
     std::string name_;
