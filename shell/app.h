@@ -41,6 +41,10 @@ public:
     // Loads the main window, whose load event runs the start-up sequence.
     void start();
 
+    // Every open window with an edit not yet in the image writes it now, in load order.
+    // Called before any command that reads or replaces the image.
+    void Commit_pending_edits();
+
 private:
     ui::Host& host_;
     std::unique_ptr<vq::RadioData> data_;

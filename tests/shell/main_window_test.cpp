@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "shell/form_setup.h"
 #include "shell/form_type.h"
 #include "shell/frm_about.h"
+#include "shell/pending_edit.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -119,6 +124,40 @@ TEST(MainWindow, ChildWindowsAreCentredInTheClientArea) {
     EXPECT_EQ(dlg.Left(), (m.ScaleWidth() - dlg.Width()) / 2);
     EXPECT_EQ(dlg.Top(), (m.ScaleHeight() - dlg.Height()) / 2 - 500);
     EXPECT_TRUE(dlg.Visible());
+}
+
+}  // namespace
+
+namespace {
+
+// A window holding an edit that only its commit writes into the image.
+class Holder : public ui::Form, public Pending_edit_holder {
+public:
+    Holder(App& app, const char* name, std::vector<std::string>& order)
+        : ui::Form(app.host(), name), order_(order) {}
+    void Commit_pending_edit() override { order_.push_back(name()); }
+
+private:
+    std::vector<std::string>& order_;
+};
+
+class FirstHolder : public Holder {
+    using Holder::Holder;
+};
+class SecondHolder : public Holder {
+    using Holder::Holder;
+};
+
+TEST(MainWindow, PendingEditsAreCommittedByEveryOpenHolderInLoadOrder) {
+    Harness h;
+    h.start();
+    std::vector<std::string> order;
+    h.host.load<SecondHolder>(
+        [&] { return std::make_unique<SecondHolder>(h.app, "second", order); });
+    h.app.Load<Stubborn>();  // holds nothing
+    h.host.load<FirstHolder>([&] { return std::make_unique<FirstHolder>(h.app, "first", order); });
+    h.app.Commit_pending_edits();
+    EXPECT_EQ(order, (std::vector<std::string>{"second", "first"}));
 }
 
 }  // namespace
