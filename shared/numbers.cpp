@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <system_error>
 
 namespace vq {
 
@@ -57,6 +58,121 @@ SplitDigits split_digits(const LeadingNumber& number, int decimals) {
     return split;
 }
 
+// Reads a typed entry while never seeing the blanks, tabs and line feeds in it.
+class EntryReader {
+public:
+    explicit EntryReader(std::string_view text) : text_(text) {}
+    char peek() {
+        while (pos_ < text_.size() && is_skipped(text_[pos_])) ++pos_;
+        return pos_ < text_.size() ? text_[pos_] : '\0';
+    }
+    void take() { ++pos_; }
+
+private:
+    static bool is_skipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// An entry's significant digits (no leading or trailing zeros) and the power of ten they
+// are scaled by: value = digits x 10^scale.
+struct EntryDigits {
+    bool negative = false;
+    std::string digits;
+    std::int64_t scale = 0;
+};
+
+// Past this the exponent stops growing: any larger one is out of range or reads as 0 anyway.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+// Decimal positions of the leading digit beyond which a double overflows or underflows to 0.
+constexpr std::int64_t kTopOverflow = 309;
+constexpr std::int64_t kTopUnderflow = -400;
+
+std::int64_t read_exponent(EntryReader& in) {
+    if (char c = in.peek(); c != 'E' && c != 'e') return 0;
+    in.take();
+    bool negative = false;
+    if (char c = in.peek(); c == '+' || c == '-') {
+        negative = c == '-';
+        in.take();
+    }
+    std::int64_t exponent = 0;
+    for (char c = in.peek(); is_digit(c); c = in.peek()) {
+        if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
+        in.take();
+    }
+    return negative ? -exponent : exponent;
+}
+
+EntryDigits read_entry(std::string_view text) {
+    EntryReader in(text);
+    EntryDigits entry;
+    if (char c = in.peek(); c == '+' || c == '-') {
+        entry.negative = c == '-';
+        in.take();
+    }
+    bool point = false;
+    std::int64_t fraction_digits = 0;
+    for (char c = in.peek();; c = in.peek()) {
+        if (is_digit(c)) {
+            entry.digits += c;
+            if (point) ++fraction_digits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        in.take();
+    }
+    // No mantissa digits: the exponent cannot start a number.
+    if (!entry.digits.empty()) entry.scale = read_exponent(in) - fraction_digits;
+    entry.digits = strip_leading_zeros(entry.digits);
+    std::size_t last = entry.digits.find_last_not_of('0');
+    if (last == std::string::npos) return EntryDigits{};
+    entry.scale += static_cast<std::int64_t>(entry.digits.size() - last - 1);
+    entry.digits.resize(last + 1);
+    return entry;
+}
+
+// The digits placed around the point.
+LeadingNumber placed_digits(const EntryDigits& entry) {
+    LeadingNumber number;
+    number.negative = entry.negative;
+    const auto size = static_cast<std::int64_t>(entry.digits.size());
+    if (entry.scale >= 0) {
+        number.whole = entry.digits + std::string(entry.scale, '0');
+    } else if (-entry.scale >= size) {
+        number.fraction = std::string(-entry.scale - size, '0') + entry.digits;
+    } else {
+        number.whole = entry.digits.substr(0, size + entry.scale);
+        number.fraction = entry.digits.substr(size + entry.scale);
+    }
+    return number;
+}
+
+struct ScannedEntry {
+    LeadingNumber number;
+    double value = 0;
+};
+
+std::optional<ScannedEntry> scan_entry(std::string_view text) {
+    EntryDigits entry = read_entry(text);
+    const std::int64_t top = static_cast<std::int64_t>(entry.digits.size()) - 1 + entry.scale;
+    if (entry.digits.empty() || top < kTopUnderflow) return ScannedEntry{};
+    if (top >= kTopOverflow) return std::nullopt;
+    std::string plain = entry.digits + "e" + std::to_string(entry.scale);
+    double value = 0;
+    auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                        std::chars_format::scientific);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        if (top > 0) return std::nullopt;
+        value = 0;  // below the smallest double
+    }
+    if (!std::isfinite(value)) return std::nullopt;
+    return ScannedEntry{placed_digits(entry), entry.negative ? -value : value};
+}
+
 // The kept digits rounded as asked; leading zeros are kept (the first digit is the '0' pad).
 std::string rounded_digits(const LeadingNumber& number, int decimals, Rounding rounding) {
     SplitDigits split = split_digits(number, decimals);
@@ -97,6 +213,18 @@ double numeric_value(std::string_view text) {
     return number.negative ? -value : value;
 }
 
+std::optional<LeadingNumber> entered_number(std::string_view text) {
+    std::optional<ScannedEntry> entry = scan_entry(text);
+    if (!entry) return std::nullopt;
+    return entry->number;
+}
+
+std::optional<double> entered_value(std::string_view text) {
+    std::optional<ScannedEntry> entry = scan_entry(text);
+    if (!entry) return std::nullopt;
+    return entry->value;
+}
+
 std::optional<std::int64_t> scaled_value(const LeadingNumber& number, int decimals,
                                          Rounding rounding) {
     if (decimals < 0 || decimals > 17) return std::nullopt;
@@ -111,9 +239,9 @@ std::optional<std::int64_t> scaled_value(std::string_view text, int decimals, Ro
     return scaled_value(leading_number(text), decimals, rounding);
 }
 
-std::string fixed_text(const LeadingNumber& number, int decimals) {
+std::string fixed_text(const LeadingNumber& number, int decimals, Rounding rounding) {
     if (decimals < 0) decimals = 0;
-    std::string digits = rounded_digits(number, decimals, Rounding::kHalfEven);
+    std::string digits = rounded_digits(number, decimals, rounding);
     std::string whole = strip_leading_zeros(digits.substr(0, digits.size() - decimals));
     std::string fraction = digits.substr(digits.size() - decimals);
     if (whole.empty()) whole = "0";

@@ -3,7 +3,9 @@
 //
 // Texts are read digit by digit and kept exact, so that callers can scale them to integer
 // units (10 Hz, tenths of a hertz, ...) without passing through binary floating point.
-// Nothing here accepts exponents, hexadecimal forms, "inf" or "nan".
+// Two forms read a number: the plain one (leading_number) and the one for what a user types
+// into the editors' entry cells (entered_number), which also takes inner blanks and an
+// exponent. Neither accepts hexadecimal forms, "inf" or "nan".
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,18 @@ LeadingNumber leading_number(std::string_view text);
 // The numeric value of a text as a double: the leading number, 0 when there is none.
 double numeric_value(std::string_view text);
 
+// The number a typed entry starts with: blanks, tabs and line feeds are skipped wherever they
+// stand, then an optional sign, digits with at most one point and an optional exponent ("E" or
+// "e", an optional sign, digits); reading stops at the first character that cannot continue
+// the number, so "1e" and "1e+" read as 1. A text without digits before the exponent reads
+// as 0. The result is exact, the exponent applied to the digits ("1.455E2" -> whole "145",
+// fraction "5"); a magnitude so small that no double holds it reads as 0.
+// nullopt when the magnitude is too large for a double ("1e400"): out of every range.
+std::optional<LeadingNumber> entered_number(std::string_view text);
+
+// The same entry as a double; nullopt exactly when entered_number gives nullopt.
+std::optional<double> entered_value(std::string_view text);
+
 enum class Rounding {
     kTruncate,  // toward zero: the digits below the unit are dropped
     kHalfEven,  // to the nearest unit, an exact half to the even neighbour
@@ -40,11 +54,13 @@ std::optional<std::int64_t> scaled_value(const LeadingNumber& number, int decima
                                          Rounding rounding);
 std::optional<std::int64_t> scaled_value(std::string_view text, int decimals, Rounding rounding);
 
-// The leading number rounded to `decimals` places (halves to even) and written with exactly
-// that many decimals, without blanks: a "-" for a negative result, at least one whole digit.
-// Works on the digits themselves, so any length of typed number is exact.
-// (" 150.7", 0) -> "151"; ("-1", 0) -> "-1"; ("88.25", 5) -> "88.25000"; ("-0.2", 0) -> "0".
-std::string fixed_text(const LeadingNumber& number, int decimals);
+// The leading number rounded to `decimals` places (halves to even unless asked otherwise) and
+// written with exactly that many decimals, without blanks: a "-" for a negative result, at
+// least one whole digit. Works on the digits themselves, so any length of typed number is
+// exact. (" 150.7", 0) -> "151"; ("-1", 0) -> "-1"; ("88.25", 5) -> "88.25000";
+// ("-0.2", 0) -> "0"; ("145.123456", 5, kTruncate) -> "145.12345".
+std::string fixed_text(const LeadingNumber& number, int decimals,
+                       Rounding rounding = Rounding::kHalfEven);
 
 // The shortest decimal form of v with at most 15 significant digits, without blanks:
 // 145.5 -> "145.5", 136 -> "136", -2.5 -> "-2.5", 0.5 -> "0.5"; magnitudes of 1e15 and up or
