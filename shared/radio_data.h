@@ -41,6 +41,13 @@ struct LocalTime {
 
 LocalTime system_local_time();
 
+// A raised file request: the window whose dialog raised it, which alone takes it, and the
+// path that dialog accepted (see files/requests.h).
+struct File_request {
+    std::string window;
+    std::string path;
+};
+
 struct RadioData {
     // --- radio image and buffers -------------------------------------------------
     Table<600, 50> Radio_image{};  // row r, columns 0..15: radio address 16 r + c
@@ -65,6 +72,7 @@ struct RadioData {
     Byte Addr_hi = 0, Addr_lo = 0;
     std::string File_name;
     Cell Menu_open_req = 0, Menu_save_req = 0, Adj_open_req = 0, Adj_save_req = 0;
+    File_request Menu_open_for, Menu_save_for, Adj_open_for, Adj_save_for;
     Cell Name_block_flag = 0;
     Cell Chann_loaded = 0, Option_loaded = 0, Dtmf_loaded = 0, Setup_loaded = 0;
     Cell Open_chann_loaded = 0, Save_chann_loaded = 0;
