@@ -23,6 +23,14 @@ using Table = std::array<std::array<T, MaxCol + 1>, MaxRow + 1>;
 template <int MaxIndex, typename T = Cell>
 using List = std::array<T, MaxIndex + 1>;
 
+// A table with every cell set to v.
+template <int MaxRow, int MaxCol>
+constexpr Table<MaxRow, MaxCol> filled_table(Cell v) {
+    Table<MaxRow, MaxCol> t{};
+    for (auto& row : t) row.fill(v);
+    return t;
+}
+
 constexpr Cell kTrue = -1;  // flags hold -1 for true and 0 for false
 constexpr Cell kFalse = 0;
 
@@ -54,11 +62,16 @@ struct RadioData {
     Table<200, 70> Rx_image{};     // one received reply per row
     Table<100, 70> Rx_image2{};    // channel-name replies of the channel editor
     Table<15, 15> Page_buf{};      // one 256-byte page from four replies
-    Table<32, 16> Adj_data{};      // current alignment table
-    Table<32, 16> Adj_default{};   // default alignment table
-    List<256> Option_para{};       // settings byte k (radio 0x0E20 + k) at cell k
-    List<9> Prog_code{};           // entry sequence of the whole-radio and most editor links
-    List<9> Prog_code2{};          // entry sequence of the two-tone, five-tone and FM links
+    // What the two-tone and five-tone editors send and save: row r is radio line
+    // 0x2D00 + 16 r (two-tone) or 0x2000 + 16 r (five-tone). Erased at creation, kept
+    // for the whole run.
+    Table<47, 15> Tone2_stage = filled_table<47, 15>(0xFF);
+    Table<143, 15> Tone5_stage = filled_table<143, 15>(0xFF);
+    Table<32, 16> Adj_data{};     // current alignment table
+    Table<32, 16> Adj_default{};  // default alignment table
+    List<256> Option_para{};      // settings byte k (radio 0x0E20 + k) at cell k
+    List<9> Prog_code{};          // entry sequence of the whole-radio and most editor links
+    List<9> Prog_code2{};         // entry sequence of the two-tone, five-tone and FM links
 
     // --- scalars and flags ---------------------------------------------------------
     Cell Lang_chn = 0;  // -1 Chinese, 0 English
