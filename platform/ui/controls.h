@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/file_lists.h"
 
 namespace ui {
 
@@ -361,75 +362,6 @@ public:
 private:
     std::vector<std::string> texts_;
     std::vector<int> widths_;
-};
-
-// Drive, directory and file lists over the real file system. On Linux there is one
-// drive, "/".
-class DriveListBox : public Control {
-public:
-    DriveListBox(Form& owner, std::string name);
-    const std::string& Drive() const { return drive_; }
-    void Drive(const std::string& d);  // fires Change when it changes
-    int ListCount() const;
-    std::string List(int i) const;
-    bool can_focus() const override { return true; }
-    Event<> Change;
-
-private:
-    std::string drive_ = "/";
-};
-
-class DirListBox : public Control {
-public:
-    DirListBox(Form& owner, std::string name);
-    const std::string& Path() const { return path_; }
-    void Path(const std::string& p);  // fires Change when it changes; re-reads the list
-    // The list: the path's ancestors down to the path itself, then its subdirectories,
-    // sorted by name. ListIndex of the path itself is -1, as in the platform's list.
-    int ListCount() const { return static_cast<int>(entries_.size()); }
-    std::string List(int i) const;  // relative index: -1 the path, -2 its parent, 0.. subdirs
-    int ListIndex() const { return list_index_; }
-    void ListIndex(int i);
-    void Refresh();
-    bool can_focus() const override { return true; }
-
-    Event<> Change;
-    Event<> Click;
-    void user_click(int i);      // selects entry i
-    void user_dbl_click(int i);  // opens entry i: Path becomes it
-
-private:
-    std::string path_;
-    std::vector<std::string> entries_;  // subdirectory full paths
-    int list_index_ = -1;
-};
-
-class FileListBox : public Control {
-public:
-    FileListBox(Form& owner, std::string name);
-    const std::string& Path() const { return path_; }
-    void Path(const std::string& p);  // re-reads the list; fires PathChange
-    const std::string& Pattern() const { return pattern_; }
-    void Pattern(const std::string& p);  // "*.dat", several separated by ';'
-    int ListCount() const { return static_cast<int>(files_.size()); }
-    std::string List(int i) const;
-    int ListIndex() const { return index_; }
-    void ListIndex(int i);         // fires Click when it changes
-    std::string FileName() const;  // the selected name, or empty
-    void Refresh();
-    bool can_focus() const override { return true; }
-
-    Event<> Click;
-    Event<> DblClick;
-    Event<> PathChange;
-    void user_click(int i);
-    void user_dbl_click(int i);
-
-private:
-    std::string path_;
-    std::string pattern_ = "*.*";
-    std::vector<std::string> files_;
-    int index_ = -1;
 };
 
 }  // namespace ui

@@ -1,8 +1,10 @@
+#include "platform/ui/file_lists.h"
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
-
-#include "platform/ui/controls.h"
 
 namespace ui {
 
@@ -10,7 +12,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Glob match with * and ?, case-sensitive as Linux names are.
+char folded(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Glob match with * and ?, in any case: the dialogs accept ".dat" and ".DAT" alike.
 bool glob(const char* p, const char* s) {
     for (; *p != '\0'; ++p, ++s) {
         if (*p == '*') {
@@ -19,7 +25,7 @@ bool glob(const char* p, const char* s) {
                 if (*rest == '\0') return false;
             }
         }
-        if (*s == '\0' || (*p != '?' && *p != *s)) return false;
+        if (*s == '\0' || (*p != '?' && folded(*p) != folded(*s))) return false;
     }
     return *s == '\0';
 }
@@ -79,22 +85,114 @@ std::vector<std::string> names_in(const std::string& dir, Keep keep) {
 
 // --- DriveListBox ----------------------------------------------------------------------
 
-DriveListBox::DriveListBox(Form& owner, std::string name)
-    : Control(owner, std::move(name), Kind::DriveListBox) {}
+namespace {
+
+bool is_octal(char c) {
+    return c >= '0' && c <= '7';
+}
+
+// A mount point as the mount table writes it: blanks, tabs, newlines and backslashes
+// stand as three octal digits after a backslash.
+std::string unescaped(std::string_view field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const bool octal = field[i] == '\\' && i + 3 < field.size() && is_octal(field[i + 1]) &&
+                           is_octal(field[i + 2]) && is_octal(field[i + 3]);
+        if (octal) {
+            out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                     (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+bool at_or_below(const std::string& path, const std::string& dir) {
+    return path == dir || (path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
+                           path[dir.size()] == '/');
+}
+
+std::vector<std::string> system_drives() {
+    std::ifstream in("/proc/self/mounts");
+    const std::string table{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return linux_drives(table);
+}
+
+bool readable_directory(const std::string& d) {
+    std::error_code ec;
+    fs::directory_iterator it(d, ec);
+    return !ec;
+}
+
+}  // namespace
+
+std::vector<std::string> linux_drives(std::string_view mount_table) {
+    std::vector<std::string> found;
+    while (!mount_table.empty()) {
+        const std::size_t end = std::min(mount_table.find('\n'), mount_table.size());
+        const std::string_view line = mount_table.substr(0, end);
+        mount_table.remove_prefix(std::min(end + 1, mount_table.size()));
+        const std::size_t from = line.find(' ');
+        if (from == std::string_view::npos) continue;
+        const std::size_t to = std::min(line.find(' ', from + 1), line.size());
+        const std::string point = unescaped(line.substr(from + 1, to - from - 1));
+        for (const char* root : {"/media", "/run/media", "/mnt"})
+            if (at_or_below(point, root)) found.push_back(point);
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    found.insert(found.begin(), "/");
+    return found;
+}
+
+std::string drive_holding(const std::vector<std::string>& drives, const std::string& path) {
+    std::string best = "/";
+    for (const std::string& d : drives)
+        if (d.size() > best.size() && at_or_below(path, d)) best = d;
+    return best;
+}
+
+DriveListBox::DriveListBox(Form& owner, std::string name, Finder finder)
+    : Control(owner, std::move(name), Kind::DriveListBox),
+      finder_(finder ? std::move(finder) : Finder(system_drives)) {
+    drives_ = finder_();
+    drive_ = drive_holding(drives_, current_directory());
+}
 
 void DriveListBox::Drive(const std::string& d) {
     if (d == drive_) return;
+    if (!readable_directory(d)) {
+        changed();  // a front end that moved its list ahead shows the current drive again
+        Unavailable();
+        return;
+    }
     drive_ = d;
     changed();
     Change();
 }
 
-int DriveListBox::ListCount() const {
-    return 1;
+std::string DriveListBox::List(int i) const {
+    return i >= 0 && i < ListCount() ? drives_[i] : "";
 }
 
-std::string DriveListBox::List(int i) const {
-    return i == 0 ? "/" : "";
+int DriveListBox::ListIndex() const {
+    const auto it = std::find(drives_.begin(), drives_.end(), drive_);
+    return it == drives_.end() ? -1 : static_cast<int>(it - drives_.begin());
+}
+
+void DriveListBox::Refresh() {
+    drives_ = finder_();
+    changed();
+}
+
+void DriveListBox::user_select(int i) {
+    if (user_focus() && i >= 0 && i < ListCount()) Drive(drives_[i]);
+}
+
+void DriveListBox::user_drop_down() {
+    if (user_focus()) Refresh();
 }
 
 // --- DirListBox ------------------------------------------------------------------------
@@ -149,6 +247,10 @@ void DirListBox::user_dbl_click(int i) {
     if (!user_focus()) return;
     const std::string target = List(i);
     if (!target.empty()) Path(target);
+}
+
+void DirListBox::user_enter() {
+    if (list_index_ != -1) user_dbl_click(list_index_);
 }
 
 // --- FileListBox -----------------------------------------------------------------------

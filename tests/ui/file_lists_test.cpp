@@ -44,16 +44,17 @@ struct FileListsTest : ::testing::Test {
     }
 };
 
-TEST_F(FileListsTest, PatternsSelectFilesCaseSensitivelyInNameOrder) {
+TEST_F(FileListsTest, PatternsSelectFilesInAnyCaseInNameOrder) {
     d->File1.Path(root.string());
     struct Case {
         const char* pattern;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"*.dat", {"a.dat", "b.dat"}},
-        {"*.dat;*.txt", {"a.dat", "b.dat", "notes.txt"}},
-        {"?.DAT", {"C.DAT"}},
+        {"*.dat", {"C.DAT", "a.dat", "b.dat"}},
+        {"*.dat;*.txt", {"C.DAT", "a.dat", "b.dat", "notes.txt"}},
+        {"?.DAT", {"C.DAT", "a.dat", "b.dat"}},
+        {"*.ADJ", {}},
         {"*.*", {"C.DAT", "a.dat", "b.dat", "notes.txt", "plain"}},
     };
     for (const Case& c : cases) {
@@ -71,7 +72,7 @@ TEST_F(FileListsTest, SelectionClicksAndNamesTheFile) {
     d->File1.Path(root.string());
     d->File1.user_click(1);
     d->File1.ListIndex(1);
-    EXPECT_EQ(d->File1.FileName(), "b.dat");
+    EXPECT_EQ(d->File1.FileName(), "a.dat");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(paths, 1);
     d->File1.Path((root / "missing").string());  // no such directory: stays
@@ -93,6 +94,63 @@ TEST_F(FileListsTest, DirectoryListShowsAncestorsAndSortedSubdirectories) {
     EXPECT_EQ(d->Dir1.ListCount(), 0);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(d->Drive1.List(0), "/");
+
+    // Enter opens the selected entry; on the path itself it does nothing.
+    d->Dir1.user_enter();
+    EXPECT_EQ(d->Dir1.Path(), (root / "zeta").string());
+    d->Dir1.user_click(-2);
+    d->Dir1.user_enter();
+    EXPECT_EQ(d->Dir1.Path(), root.string());
+}
+
+TEST(Drives, AreRootThenMountPointsOfRemovableAndMountedVolumes) {
+    const char* table =
+        "/dev/sda1 / ext4 rw 0 0\n"
+        "proc /proc proc rw 0 0\n"
+        "/dev/sdc1 /run/media/ann/My\\040Stick vfat rw 0 0\n"
+        "/dev/sdb1 /media/usb0 vfat rw 0 0\n"
+        "/dev/sdd1 /mnt ext4 rw 0 0\n"
+        "/dev/sde1 /mnt/backup ext4 rw 0 0\n"
+        "/dev/sdf1 /mediation ext4 rw 0 0\n"
+        "/dev/sdb1 /media/usb0 vfat rw 0 0\n"
+        "broken-line";
+    const std::vector<std::string> drives = ui::linux_drives(table);
+    EXPECT_EQ(drives, (std::vector<std::string>{"/", "/media/usb0", "/mnt", "/mnt/backup",
+                                                "/run/media/ann/My Stick"}));
+    EXPECT_EQ(ui::drive_holding(drives, "/mnt/backup/x"), "/mnt/backup");
+    EXPECT_EQ(ui::drive_holding(drives, "/mnt"), "/mnt");
+    EXPECT_EQ(ui::drive_holding(drives, "/mntx/y"), "/");
+    EXPECT_EQ(ui::drive_holding(drives, "/home/ann"), "/");
+    EXPECT_EQ(ui::linux_drives(""), std::vector<std::string>{"/"});
+}
+
+struct DriveForm : ui::Form {
+    DriveForm(ui::Host& h, ui::DriveListBox::Finder f)
+        : ui::Form(h, "DriveForm"), Drive1(*this, "Drive1", std::move(f)) {}
+    ui::DriveListBox Drive1;
+};
+
+TEST_F(FileListsTest, APickedDriveThatCannotBeReadStaysUnchosen) {
+    std::vector<std::string> volumes{"/", root.string(), (root / "vanished").string()};
+    auto& f = p.host.load<DriveForm>(
+        [&] { return std::make_unique<DriveForm>(p.host, [&] { return volumes; }); });
+    int changes = 0, unavailable = 0;
+    f.Drive1.Change = [&] { ++changes; };
+    f.Drive1.Unavailable = [&] { ++unavailable; };
+    EXPECT_EQ(f.Drive1.Drive(), "/");  // the working directory is on no volume of the list
+    f.Drive1.user_select(1);
+    EXPECT_EQ(f.Drive1.Drive(), root.string());
+    EXPECT_EQ(f.Drive1.ListIndex(), 1);
+    f.Drive1.user_select(2);
+    EXPECT_EQ(f.Drive1.Drive(), root.string());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(unavailable, 1);
+
+    volumes.pop_back();  // the volume list is read again when the list opens
+    EXPECT_EQ(f.Drive1.ListCount(), 3);
+    f.Drive1.user_drop_down();
+    EXPECT_EQ(f.Drive1.ListCount(), 2);
+    EXPECT_EQ(f.Drive1.Drive(), root.string());
 }
 
 }  // namespace
