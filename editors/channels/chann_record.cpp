@@ -1,0 +1,276 @@
+#include "editors/channels/chann_record.h"
+
+#include <cstdio>
+
+#include "platform/ui/utf8.h"
+#include "shared/conversions.h"
+#include "shared/numbers.h"
+
+namespace chann {
+
+namespace {
+
+using vq::Cell;
+using vq::RadioData;
+
+constexpr int kDcsTextBase = 50;  // Tone_text entry of DCS index k is 50 + k
+constexpr int kListCtcssLast = 2000;
+constexpr int kListDcsLast = 2210;
+constexpr int kListTenthsBase = 599;  // list item i (1..2000) is (599 + i) / 10 Hz
+
+// Byte 15 of a record.
+constexpr int kWide = 0x40;
+constexpr int kBusyLock = 0x08;
+constexpr int kScanAdd = 0x04;
+constexpr int kPttIdMask = 0x03;
+constexpr Cell kNewFlags = 0x44;  // wide, scan add on
+
+const std::array<const char*, 4> kPttIdTexts = {"OFF", "BOT", "EOT", "BOTH"};
+
+int nibble_high(int b) {
+    return (b >> 4) & 0x0F;
+}
+int nibble_low(int b) {
+    return b & 0x0F;
+}
+
+bool is_byte(int v) {
+    return v >= 0 && v <= 0xFF;
+}
+
+// A tenths value with exactly one decimal: 885 -> "88.5".
+std::string tenths_text(int tenths) {
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+void set_tone(RadioData& d, int row, int col, ToneWord w) {
+    d.Radio_image[row][col] = w.lo;
+    d.Radio_image[row][col + 1] = w.hi;
+}
+
+bool name_char(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+}
+
+// Base bytes of a channel of a built-in table: frequencies 0, tones off, power high,
+// signal code 1, wide and scan add on.
+void table_base(RadioData& d, int n) {
+    auto& r = d.Radio_image[n];
+    for (int c = 0; c <= 7; ++c) r[c] = 0;
+    for (int c = 8; c <= 11; ++c) r[c] = kEmpty;
+    for (int c = 12; c <= 14; ++c) r[c] = 0;
+    r[15] = kNewFlags;
+}
+
+// Receive and transmit frequency of a built-in table's channel.
+void table_freq(RadioData& d, int n, const char* mhz) {
+    std::string rx = mhz, tx = mhz;
+    vq::Freq_store(d, rx, n, 0);
+    vq::Freq_store(d, tx, n, 4);
+}
+
+}  // namespace
+
+std::string Cov_Freq(int b0, int b1, int b2, int b3) {
+    // 10 Hz units, each nibble at face value.
+    const long long units = nibble_high(b3) * 10'000'000LL + nibble_low(b3) * 1'000'000LL +
+                            nibble_high(b2) * 100'000LL + nibble_low(b2) * 10'000LL +
+                            nibble_high(b1) * 1'000LL + nibble_low(b1) * 100LL +
+                            nibble_high(b0) * 10LL + nibble_low(b0);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%lld.%05lld", units / 100'000, units % 100'000);
+    return buf;
+}
+
+std::string Tone_show(const RadioData& d, int lo, int hi, ToneColumn column) {
+    if (!is_byte(lo) || !is_byte(hi)) return "OFF";
+    if ((lo == 0 && hi == 0) || lo == 0xFF || hi == 0xFF) return "OFF";
+    if (hi != 0) return tenths_text(256 * hi + lo);
+    const std::string& text = d.Tone_text[kDcsTextBase + lo];
+    return column == ToneColumn::Decode ? text : vq::trim_blanks(text);
+}
+
+std::array<std::string, 12> Para_texts(const RadioData& d, int n) {
+    const auto& r = d.Radio_image[n];
+    const bool tx_on = r[4] != kEmpty;
+    std::array<std::string, 12> t;
+    t[1] = "VHF/UHF ";
+    t[2] = Cov_Freq(r[0], r[1], r[2], r[3]);
+    t[3] = tx_on ? Cov_Freq(r[4], r[5], r[6], r[7]) : "";
+    t[4] = Tone_show(d, r[8], r[9], ToneColumn::Decode);
+    t[5] = tx_on ? Tone_show(d, r[10], r[11], ToneColumn::Encode) : "";
+    t[6] = (r[14] & 1) ? "LOW" : "HIGH";
+    t[7] = (r[15] & kWide) ? "W" : "N";
+    t[8] = kPttIdTexts[r[15] & kPttIdMask];
+    t[9] = (r[15] & kBusyLock) ? "ON" : "OFF";
+    t[10] = (r[15] & kScanAdd) ? "ON" : "OFF";
+    const int code = r[12] & 0x0F;
+    t[11] = code > 14 ? "" : std::to_string(code + 1);
+    return t;
+}
+
+std::string Name_text(const RadioData& d, int n) {
+    const auto& r = d.Radio_image[kNameBase + n];
+    std::string name;
+    if (r[0] >= 0xFF) return name;
+    for (int k = 0; k < kNameLength; ++k)
+        if (name_char(static_cast<char32_t>(r[k]))) name += static_cast<char>(r[k]);
+    return name;
+}
+
+std::string Str_del_space(const std::string& text) {
+    const std::vector<char32_t> cps = ui::utf8::decode(text);
+    for (auto it = cps.rbegin(); it != cps.rend(); ++it)
+        if (*it != ' ') return ui::utf8::encode(*it);
+    return std::string();
+}
+
+ToneWord List_tone_word(int i) {
+    if (i >= 1 && i <= kListCtcssLast) {
+        const int t = kListTenthsBase + i;
+        return {static_cast<Cell>(t % 256), static_cast<Cell>(t / 256)};
+    }
+    if (i > kListCtcssLast && i <= kListDcsLast) return {static_cast<Cell>(i - kListCtcssLast), 0};
+    return {0, 0};
+}
+
+void Sub_InPut(RadioData& d, const std::string& text, int row, int col) {
+    if (text == "FF") {
+        set_tone(d, row, col, {kEmpty, kEmpty});
+        return;
+    }
+    const std::optional<double> v = vq::entered_value(text);
+    if (!v || !(*v > 0 && *v < 255)) return;
+    const std::optional<std::int64_t> t =
+        vq::scaled_value(*vq::entered_number(text), 1, vq::Rounding::kHalfEven);
+    set_tone(d, row, col, {static_cast<Cell>(*t % 256), static_cast<Cell>(*t / 256)});
+}
+
+void Chann_para_init_VHF_bf(RadioData& d) {
+    struct Channel {
+        int n;
+        const char* mhz;
+    };
+    static constexpr std::array<Channel, 6> kTable{{
+        {1, "136.1"},
+        {2, "173.95"},
+        {3, "400.025"},
+        {4, "479.95"},
+        {5, "436.5"},
+        {6, "155.5"},
+    }};
+    for (int n = 0; n < kChannels; ++n)
+        for (int c = 0; c <= 15; ++c) d.Radio_image[n][c] = kEmpty;
+    for (const Channel& ch : kTable) table_base(d, ch.n);
+    for (const Channel& ch : kTable) table_freq(d, ch.n, ch.mhz);
+    Sub_InPut(d, "250.3", 5, 8);
+    Sub_InPut(d, "250.3", 5, 10);
+    d.Radio_image[5][14] = 1;
+    const ToneWord d754i = List_tone_word(kListDcsLast);
+    set_tone(d, 6, 8, d754i);
+    set_tone(d, 6, 10, d754i);
+    d.Radio_image[6][14] = 1;
+}
+
+void Chann_para_init_VHF(RadioData& d) {
+    struct Channel {
+        const char* mhz;
+        const char* tone;  // a CTCSS value, "D023N" or "" for off
+    };
+    static constexpr std::array<Channel, 16> kTable{{
+        {"136.125", "67.0"},
+        {"140.025", "100.0"},
+        {"150.125", "127.3"},
+        {"166.025", "203.5"},
+        {"155.35", "D023N"},
+        {"136.025", ""},
+        {"150.025", ""},
+        {"174.995", ""},
+        {"450.025", "67.0"},
+        {"460.04375", "100.0"},
+        {"469.925", "203.5"},
+        {"400.125", "250.3"},
+        {"459.9", "D023N"},
+        {"400.025", ""},
+        {"430.025", ""},
+        {"479.995", ""},
+    }};
+    for (int n = 0; n < static_cast<int>(kTable.size()); ++n) table_base(d, n);
+    for (int n = 8; n < static_cast<int>(kTable.size()); ++n) d.Radio_image[n][12] = 0x10;
+    for (int n = 0; n < static_cast<int>(kTable.size()); ++n) {
+        const std::string tone = kTable[n].tone;
+        table_freq(d, n, kTable[n].mhz);
+        if (tone == "D023N") {
+            set_tone(d, n, 8, {1, 0});
+            set_tone(d, n, 10, {1, 0});
+        } else if (!tone.empty()) {
+            Sub_InPut(d, tone, n, 8);
+            Sub_InPut(d, tone, n, 10);
+        }
+    }
+}
+
+std::string Cov_i2b(int x) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02X ", static_cast<unsigned>(x) & 0xFFFFu);
+    return buf;
+}
+
+const std::array<const char*, 13> kNewChannelTexts = {"",  "",    "",    "",   "OFF", "OFF", "HIGH",
+                                                      "W", "OFF", "OFF", "ON", "1",   ""};
+
+void New_channel_record(RadioData& d, int n) {
+    auto& r = d.Radio_image[n];
+    for (int c = 8; c <= 14; ++c) r[c] = 0;
+    r[15] = kNewFlags;
+    for (int c = 0; c <= 15; ++c) d.Radio_image[kNameBase + n][c] = kEmpty;
+}
+
+void Erase_channel(RadioData& d, int n) {
+    for (int c = 0; c <= 15; ++c) {
+        d.Radio_image[n][c] = kEmpty;
+        d.Radio_image[kNameBase + n][c] = kEmpty;
+    }
+}
+
+std::string Name_cell_text(const std::string& typed) {
+    const std::string trimmed = vq::trim_blanks(typed);
+    std::string cut;
+    int count = 0;
+    for (char32_t c : ui::utf8::decode(trimmed)) {
+        if (count++ == kNameLength) break;
+        if (c >= 'a' && c <= 'z') c -= 'a' - 'A';
+        cut += ui::utf8::encode(c);
+    }
+    return vq::trim_blanks(cut);
+}
+
+int Char_count(const std::string& text) {
+    return ui::utf8::length(text);
+}
+
+void Store_name(RadioData& d, int n, const std::string& cell_text) {
+    auto& r = d.Radio_image[kNameBase + n];
+    for (int k = 0; k < kNameLength; ++k) r[k] = kEmpty;
+    const std::vector<char32_t> cps = ui::utf8::decode(cell_text);
+    for (int k = 0; k < kNameLength && k < static_cast<int>(cps.size()); ++k)
+        if (name_char(cps[k])) r[k] = static_cast<Cell>(cps[k]);
+}
+
+bool Freq_in_range(const RadioData& d, double f) {
+    return f >= d.Freq_min && f <= d.Freq_uhf_max && !(f > d.Freq_max && f < d.Freq_uhf_min);
+}
+
+std::optional<std::string> Accepted_freq_text(const RadioData& d, const std::string& typed) {
+    const std::optional<double> f = vq::entered_value(typed);
+    if (!f || !Freq_in_range(d, *f)) return std::nullopt;
+    return vq::fixed_text(*vq::entered_number(typed), 5, vq::Rounding::kTruncate);
+}
+
+std::string Replacement_freq_text(const RadioData& d) {
+    const std::optional<vq::LeadingNumber> min =
+        vq::entered_number(vq::shortest_decimal(d.Freq_min));
+    return vq::fixed_text(min.value_or(vq::LeadingNumber{}), 5, vq::Rounding::kTruncate);
+}
+
+}  // namespace chann
