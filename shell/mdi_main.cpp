@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "editors/dtmf/frm_dtmf.h"
 #include "shared/alignment_defaults.h"
 #include "shared/dtmf_defaults.h"
 #include "shared/entry_codes.h"
@@ -116,8 +117,9 @@ void reopen(App& app) {
     app.Load<F>();
 }
 
-const std::array<Reopenable, 1> kReopenedBySwitch{{
+const std::array<Reopenable, 2> kReopenedBySwitch{{
     {&RadioData::Setup_loaded, &reopen<Form_setup>},
+    {&RadioData::Dtmf_loaded, &reopen<frm_dtmf>},
 }};
 
 // The smallest screen, in twips, on which every window fits.
@@ -176,6 +178,7 @@ MDImain::MDImain(App& app)
     Menu_Exit.Click = [this] { Menu_Exit_Click(); };
     proc_setup.Click = [this] { proc_setup_Click(); };
     about.Click = [this] { about_Click(); };
+    Dtmf_edit.Click = [this] { Dtmf_edit_Click(); };
     Language_chn.Click = [this] { Language_chn_Click(); };
     Language_eng.Click = [this] { Language_eng_Click(); };
     Toolbar1.ButtonClick = [this](const ui::ToolbarButton& b) { Toolbar1_ButtonClick(b); };
@@ -289,6 +292,14 @@ void MDImain::about_Click() {
 
 void MDImain::Model_dialog_open() {
     app_.Load<Form_type>();
+}
+
+void MDImain::Dtmf_edit_Click() {
+    reopen<frm_dtmf>(app_);
+}
+
+void MDImain::Dtmf_editor_open() {
+    app_.Load<frm_dtmf>();
 }
 
 void MDImain::Language_chn_Click() {

@@ -25,6 +25,7 @@ public:
 
     // Opening procedures that no menu item or button calls.
     void Model_dialog_open();
+    void Dtmf_editor_open();
 
     // Sizes a small dialog to a third of the client area, centred and raised a little.
     void Place_dialog(ui::Form& dialog) const;
@@ -45,6 +46,7 @@ private:
     void Menu_Exit_Click() { Exit_program(); }
     void proc_setup_Click();
     void about_Click();
+    void Dtmf_edit_Click();
     void Language_chn_Click();
     void Language_eng_Click();
     void Toolbar1_ButtonClick(const ui::ToolbarButton& button);

@@ -4,9 +4,11 @@
 #include <iostream>
 #include <string>
 
+#include "editors/dtmf/frm_dtmf.h"
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/form_setup.h"
+#include "shell/frm_about.h"
 #include "shell/mdi_main.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
 
     MDImain& main = app.main();
     bool ok = shot("main-zh");
+    main.Dtmf_edit.user_click();
+    ok = shot("dtmf-zh") && ok;
+    app.Unload<frm_dtmf>();
     main.proc_setup.user_click();
     main.Model_dialog_open();
     ok = shot("dialogs-zh") && ok;
@@ -42,5 +47,8 @@ int main(int argc, char** argv) {
     app.Unload<Form_setup>();
     main.about.Click();
     ok = shot("about-en") && ok;
+    app.Unload<frmAbout>();
+    main.Dtmf_edit.user_click();
+    ok = shot("dtmf-en") && ok;
     return ok ? 0 : 1;
 }

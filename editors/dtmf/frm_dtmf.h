@@ -1,0 +1,108 @@
+// The DTMF editor: shows the DTMF block of the radio image in its controls and writes
+// every edit back at once. The user sees the fifteen encode groups, the two tone-timing
+// lists and the own ANI code; the decode codes, the control IDs with their rights and the
+// state flags lie in frames that are never shown but are filled by every refresh.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "shell/app.h"
+#include "shell/pending_edit.h"
+
+class frm_dtmf : public ui::Form, public Pending_edit_holder {
+public:
+    explicit frm_dtmf(App& app);
+
+    ui::Frame Frame_encode;
+    ui::Label Label_encode_xh, Label_tx_encode;
+    ui::Label& Label_xh(int i) { return *label_xh_[i]; }
+    ui::TextBox& Text_tx_Encode(int i) { return *text_tx_encode_[i]; }
+    ui::Label Label_dtmf_ontime;
+    ui::ComboBox Combo_Enc_ys1;
+    ui::Label Label_dtmf_offtime;
+    ui::ComboBox Combo_Enc_ys2;
+    ui::Label Label_Group_code;
+    ui::ComboBox Combo_Enc_qh;
+    ui::Frame Frame_ANI_Code;
+    ui::TextBox Text_Ani;
+    ui::CheckBox Check_Ptt_P, Check_Ptt_S;
+    ui::Frame Frame_State;
+    ui::CheckBox Check_RX, Check_Tx;
+
+    ui::Frame Frame_Decode;
+    ui::Label Label_xc, Label_jt, Label_bj;
+    ui::TextBox Text_XC, Text_JT, Text_BJ;
+    ui::Label Label_yy, Label_yb, Label_kj;
+    ui::TextBox Text_YY, Text_YB, Text_KJ;
+
+    ui::Frame Frame_Ctrl;
+    ui::CheckBox Check_Ctrl_En;
+    ui::Label Label_xcjtyyybkj_2, Label_xcjtyyybkj_1;
+    ui::Label Label_PID;
+    ui::TextBox Text_MID;
+    ui::CheckBox& Check_M(int k) { return *check_m_[k]; }
+    ui::Label Label_SID;
+    ui::TextBox Text_SID;
+    ui::CheckBox& Check_S(int k) { return *check_s_[k]; }
+
+    ui::CommandButton Command_def, Command_close, Command_Write, Command_read;
+    ui::ProgressBar ProgressBar1;
+    ui::Label Label_tr_count;
+    ui::Timer Timer1, Timer2, Timer3;
+
+    // Every control from image rows 176..203; the handlers of the controls it changes write
+    // the shown values back.
+    void Dtmf_show();
+    // An encode group typed into but not yet left is stored, as leaving its box stores it.
+    void Commit_pending_edit() override;
+
+    // A transfer of the window runs or waits for its retry.
+    bool Busy() const;
+
+private:
+    void Form_Load() override;
+    bool Form_Unload() override;
+    void Form_Activate() override;
+
+    void Command_close_Click();
+    void Command_def_Click();
+    void Dtmf_list_init();
+    void Label_window();
+    void Centre_visible_part();
+    void Lay_out();
+
+    // The nine single code boxes (Text_XC .. Text_Ani) share one operation per event;
+    // k indexes their table.
+    void Code_box_Change(int k);
+    void Code_box_KeyPress(int k, int& key);
+    void Code_box_LostFocus(int k);
+    void Show_code_boxes(int row);
+    void Text_tx_Encode_KeyPress(int i, int& key);
+    void Text_tx_Encode_LostFocus(int i);
+
+    // Check boxes that hold one bit of a flags byte.
+    void Flag_Click(ui::CheckBox& box, int row, int col, int bit);
+    void Show_flags(int row, int col, const std::vector<ui::CheckBox*>& boxes);
+    void Check_Ctrl_En_Click();
+    void Time_list_Click(ui::ComboBox& list, int col);
+    void Time_list_Change(ui::ComboBox& list, int col);
+    void Combo_Enc_qh_Click();
+
+    void Warn_busy();
+
+    App& app_;
+    vq::RadioData& d_;
+    std::array<std::unique_ptr<ui::Label>, 15> label_xh_;
+    std::array<std::unique_ptr<ui::TextBox>, 15> text_tx_encode_;
+    std::array<std::unique_ptr<ui::CheckBox>, 5> check_m_, check_s_;
+
+    bool showing_ = false;    // Dtmf_show is setting the controls
+    int pending_group_ = -1;  // encode group typed into since it was last shown or stored
+
+    // Transfer state the window's own buttons read.
+    vq::Cell Read_busy = 0, Write_busy = 0;
+};
