@@ -110,7 +110,8 @@ Byte Chr_to_code(const std::string& text) {
 }
 
 std::string FM_freq_text(const std::string& text, int flag) {
-    LeadingNumber number = leading_number(text);
+    // Its texts are what the user typed into a band box: read as a typed entry.
+    LeadingNumber number = entered_number(text).value_or(LeadingNumber{});
     if (flag == 1) return fixed_text(number, 5);
     return fixed_text(number, 0) + ".00000";
 }

@@ -54,10 +54,11 @@ Byte Chr_to_code(const std::string& text);
 // The code that Chr_to_code gives for a text outside the character set.
 constexpr Byte kNoCharCode = 11;
 
-// The FM band-limit text: with flag 0 (every caller's) the number the text starts with,
-// rounded to a whole number (halves to even), then ".00000" ("150.7" -> "151.00000",
-// "-1" -> "-1.00000"); with flag 1 the number rounded to five decimals ("88.25" ->
-// "88.25000"). Exact for typed numbers of any length.
+// The FM band-limit text: with flag 0 (every caller's) the number the text starts with
+// (read as a typed entry, see entered_number; 0 when too large), rounded to a whole number
+// (halves to even), then ".00000" ("150.7" -> "151.00000", "-1" -> "-1.00000"); with flag 1
+// the number rounded to five decimals ("88.25" -> "88.25000"). Exact for typed numbers of
+// any length.
 std::string FM_freq_text(const std::string& text, int flag);
 
 }  // namespace vq
