@@ -4,6 +4,7 @@
 #include <string>
 
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/fm/frm_fm.h"
 #include "shared/alignment_defaults.h"
 #include "shared/dtmf_defaults.h"
 #include "shared/entry_codes.h"
@@ -300,6 +301,11 @@ void MDImain::Dtmf_edit_Click() {
 
 void MDImain::Dtmf_editor_open() {
     app_.Load<frm_dtmf>();
+}
+
+// An FM window already open stays as it is.
+void MDImain::Fm_editor_open() {
+    app_.Load<frm_FM>();
 }
 
 void MDImain::Language_chn_Click() {

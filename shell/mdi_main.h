@@ -26,6 +26,7 @@ public:
     // Opening procedures that no menu item or button calls.
     void Model_dialog_open();
     void Dtmf_editor_open();
+    void Fm_editor_open();
 
     // Sizes a small dialog to a third of the client area, centred and raised a little.
     void Place_dialog(ui::Form& dialog) const;

@@ -1,0 +1,446 @@
+#include "editors/fm/frm_fm.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/ui/utf8.h"
+#include "shared/conversions.h"
+#include "shared/numbers.h"
+#include "shell/mdi_main.h"
+
+namespace {
+
+using vq::Cell;
+
+struct Text {
+    const char* chinese;
+    const char* english;
+};
+
+constexpr const char* kTitleChinese = "操作提示";
+constexpr const char* kPrompt = "Operate prompt";
+constexpr const char* kPromptCapital = "Operate Prompt";
+
+struct CaptionText {
+    ui::Label frm_FM::*label;
+    Text text;
+};
+
+const CaptionText kLabels[] = {
+    {&frm_FM::Lb_range, {" FM 收音频率范围", "the range of FM Frequency"}},
+    {&frm_FM::Lb_TO_FM, {"到", "TO"}},
+    {&frm_FM::LB_TO_A, {"到", "TO"}},
+    {&frm_FM::LB_TO_B, {"到", "TO"}},
+    {&frm_FM::Label_A, {" A 段频率范围 ", "the range of A band Frequency "}},
+    {&frm_FM::Label_B, {" B 段频率范围 ", "the range of B band Frequency "}},
+};
+
+struct Button {
+    ui::CommandButton frm_FM::*button;
+    int left;
+    Text caption;
+};
+
+const Button kButtons[] = {
+    {&frm_FM::Command_read, 480, {"读 取", "Read"}},
+    {&frm_FM::Command_Write, 1920, {"写  入", "Write"}},
+    {&frm_FM::Command_Clear, 3360, {"清  除", "Clear"}},
+    {&frm_FM::Command_save, 4800, {"保  存", "Save"}},
+    {&frm_FM::Command_open, 6240, {"打  开", "Open"}},
+    {&frm_FM::Command_close, 7680, {"关  闭", "Close"}},
+};
+
+constexpr Text kCaption{"FM 收音机频道编辑", "FM Radio Information"};
+constexpr Text kGridFormat{"^FM 频 道 号|^  接  收  频  率 (MHZ)  |^     电    台    名    称    ",
+                           "^FM  Channel|^ Receive Frequency (MHZ)|^ FM Station Name  "};
+
+// The stations a fresh window shows.
+struct DefaultPreset {
+    int row;
+    const char* frequency;
+    const char* name;
+};
+
+const DefaultPreset kDefaultPresets[] = {
+    {1, "88.90000", "WKNEW"},   {2, "90.40000", "CCTV1"},   {4, "92.30000", "JTZS2"},
+    {6, "95.50000", "WKBBC"},   {8, "96.90000", "CCTV4"},   {10, "98.30000", "FJQX"},
+    {12, "103.90000", "CCTV6"}, {14, "100.70000", "DNZS3"}, {16, "105.90000", "CCTV9"},
+};
+
+// One row of band boxes (or of the fixed FM range): two boxes, "TO" and "MHZ".
+constexpr int kBoxWidth = 1095, kBoxHeight = 285;
+constexpr int kLowerLeft = 5400, kToLeft = 6600, kUpperLeft = 6960, kMhzLeft = 8160;
+
+constexpr int kFreqCol = 1, kNameCol = 2;
+constexpr int kRxRows = 65, kRxPositions = 70;  // the receive cells the window resets
+constexpr int kBandBlock = 6;                   // Rx_image row of the band record's block
+constexpr int kFirstBlock = 2, kReadBlocks = 5;
+constexpr int kRecordOffset = 5;  // a reply's data bytes begin at this position
+
+void place_box_row(ui::TextBox& lower, ui::Label& to, ui::TextBox& upper, ui::Label& mhz, int top) {
+    lower.Move(kLowerLeft, top, kBoxWidth, kBoxHeight);
+    to.Move(kToLeft, top, 255, 255);
+    upper.Move(kUpperLeft, top, kBoxWidth, kBoxHeight);
+    mhz.Move(kMhzLeft, top, 495, 255);
+    mhz.Caption("MHZ");
+}
+
+int scaled(int twips, double divisor) {
+    return static_cast<int>(std::lround(twips / divisor));
+}
+
+}  // namespace
+
+frm_FM::frm_FM(App& app)
+    : ui::Form(app.host(), "frm_FM"),
+      MSF_Chann(*this, "MSF_Chann"),
+      Text_Edit(*this, "Text_Edit"),
+      Combo_edit(*this, "Combo_edit"),
+      Lb_range(*this, "Lb_range"),
+      Text_pvfo1_FM(*this, "Text_pvfo1_FM"),
+      Lb_TO_FM(*this, "Lb_TO_FM"),
+      Text_pvfo2_FM(*this, "Text_pvfo2_FM"),
+      Label1(*this, "Label1"),
+      Label_A(*this, "Label_A"),
+      Text_pvfo1_A(*this, "Text_pvfo1_A"),
+      LB_TO_A(*this, "LB_TO_A"),
+      Text_pvfo2_A(*this, "Text_pvfo2_A"),
+      Label2(*this, "Label2"),
+      Label_B(*this, "Label_B"),
+      Text_pvfo1_B(*this, "Text_pvfo1_B"),
+      LB_TO_B(*this, "LB_TO_B"),
+      Text_pvfo2_B(*this, "Text_pvfo2_B"),
+      Label3(*this, "Label3"),
+      Label_tr_count(*this, "Label_tr_count"),
+      ProgressBar1(*this, "ProgressBar1"),
+      Command_read(*this, "Command_read"),
+      Command_Write(*this, "Command_Write"),
+      Command_Clear(*this, "Command_Clear"),
+      Command_save(*this, "Command_save"),
+      Command_open(*this, "Command_open"),
+      Command_close(*this, "Command_close"),
+      Label_chann(*this, "Label_chann"),
+      app_(app),
+      d_(app.data()),
+      bands_{{
+          {&Text_pvfo1_A, &Text_pvfo2_A, true, 'A', &vq::RadioData::Band_a_min,
+           &vq::RadioData::Band_a_max},
+          {&Text_pvfo2_A, &Text_pvfo1_A, false, 'A', &vq::RadioData::Band_a_min,
+           &vq::RadioData::Band_a_max},
+          {&Text_pvfo1_B, &Text_pvfo2_B, true, 'B', &vq::RadioData::Band_b_min,
+           &vq::RadioData::Band_b_max},
+          {&Text_pvfo2_B, &Text_pvfo1_B, false, 'B', &vq::RadioData::Band_b_min,
+           &vq::RadioData::Band_b_max},
+      }} {
+    MSF_Chann.Move(480, 120);
+    Combo_edit.Move(3000, 2040, 975, 300);
+    Combo_edit.Visible(false);
+    Text_Edit.Visible(false);
+    Lb_range.Move(5400, 120, 2175, 255);
+    place_box_row(Text_pvfo1_FM, Lb_TO_FM, Text_pvfo2_FM, Label1, 480);
+    Text_pvfo1_FM.Enabled(false);
+    Text_pvfo2_FM.Enabled(false);
+    Label_A.Move(5400, 1440, 2775, 255);
+    place_box_row(Text_pvfo1_A, LB_TO_A, Text_pvfo2_A, Label2, 1800);
+    Label_B.Move(5400, 2400, 2655, 255);
+    place_box_row(Text_pvfo1_B, LB_TO_B, Text_pvfo2_B, Label3, 2760);
+    Label_tr_count.Move(5160, 3840, 3735, 255);
+    ProgressBar1.Move(480, 4560, 8055, 375);
+    for (const Button& b : kButtons) (this->*b.button).Move(b.left, 5040, 855, 495);
+    Label_chann.Move(1440, 6000, 7575, 375);
+
+    Command_close.Click = [this] { Command_close_Click(); };
+    Command_Clear.Click = [this] { Command_Clear_Click(); };
+    MSF_Chann.Click = [this] { MSF_Chann_Click(); };
+    MSF_Chann.LeaveCell = [this] { MSF_Chann_LeaveCell(); };
+    MSF_Chann.LostFocus = [this] { MSF_Chann_LostFocus(); };
+    MSF_Chann.Scroll = [this] { MSF_Chann_Scroll(); };
+    for (const BandBox& b : bands_) {
+        b.box->Change = [this, &b] { Band_change(b); };
+        b.box->LostFocus = [this, &b] { Band_lost_focus(b); };
+    }
+}
+
+bool frm_FM::busy() const {
+    return Read_busy != 0 || Write_busy != 0;
+}
+
+void frm_FM::Warn(const char* chinese, const char* english, const char* english_title) {
+    const bool zh = d_.Lang_chn != 0;
+    host().MsgBox(zh ? chinese : english, ui::vbExclamation, zh ? kTitleChinese : english_title);
+}
+
+// --- loading and activation -------------------------------------------------------------
+
+void frm_FM::Form_Load() {
+    Label_window();
+    Place_window();
+    Text_Edit.Visible(false);
+    MSF_Chann.Rows(fm::kPresets + 1);
+    Number_rows();
+    ProgressBar1.Value(0);
+    ProgressBar1.Visible(false);
+    Label_tr_count.Caption("");
+    Fill_rx_buffers(255);
+    for (int r = 1; r <= fm::kPresets; ++r) MSF_Chann.TextMatrix(r, kFreqCol, "");
+    Text_pvfo1_FM.Text(fm::kFmLowestText);
+    Text_pvfo2_FM.Text("108.00000");
+    const double limits[fm::kEdges] = {d_.Band_a_min, d_.Band_a_max - 1, d_.Band_b_min,
+                                       d_.Band_b_max - 1};
+    for (int e = 0; e < fm::kEdges; ++e) {
+        ui::TextBox& box = *bands_[e].box;
+        box.Text(vq::shortest_decimal(limits[e]));
+        box.Text(fm::edge_text(box.Text()));
+    }
+    Fill_defaults();
+    fm::Stage_init(FM_stage);
+}
+
+void frm_FM::Label_window() {
+    const bool zh = d_.Lang_chn != 0;
+    Caption(zh ? kCaption.chinese : kCaption.english);
+    for (const CaptionText& l : kLabels)
+        (this->*l.label).Caption(zh ? l.text.chinese : l.text.english);
+    for (const Button& b : kButtons)
+        (this->*b.button).Caption(zh ? b.caption.chinese : b.caption.english);
+    MSF_Chann.FormatString(zh ? kGridFormat.chinese : kGridFormat.english);
+}
+
+void frm_FM::Place_window() {
+    const MDImain& main = app_.main();
+    Width(scaled(main.Width(), 1.7));
+    Height(scaled(main.Height(), 1.8));
+    Top((main.ScaleHeight() - Height()) / 2);
+    Left((main.ScaleWidth() - Width()) / 2);
+    Show();
+    MSF_Chann.Width(scaled(ScaleWidth(), 1.95));
+    MSF_Chann.Height(scaled(Height(), 1.47));
+}
+
+void frm_FM::Number_rows() {
+    for (int r = 1; r <= fm::kPresets; ++r) MSF_Chann.TextMatrix(r, 0, std::to_string(r));
+}
+
+void frm_FM::Fill_defaults() {
+    for (const DefaultPreset& p : kDefaultPresets) {
+        MSF_Chann.TextMatrix(p.row, kFreqCol, p.frequency);
+        MSF_Chann.TextMatrix(p.row, kNameCol, p.name);
+    }
+}
+
+void frm_FM::Fill_rx_buffers(Cell value) {
+    for (int r = 0; r <= kRxRows; ++r)
+        for (int p = 0; p <= kRxPositions; ++p) {
+            d_.Rx_image[r][p] = value;
+            d_.Rx_image2[r][p] = value;
+        }
+}
+
+void frm_FM::Form_Activate() {
+    MSF_Chann.Rows(fm::kPresets + 1);
+    Number_rows();
+    MSF_Chann.Row(fm::kPresets);
+    MSF_Chann.Col(0);
+}
+
+// --- closing and clearing ------------------------------------------------------------------
+
+void frm_FM::Command_close_Click() {
+    if (busy()) {
+        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,",
+             kPrompt);
+        return;
+    }
+    app_.Unload<frm_FM>();
+}
+
+bool frm_FM::Form_Unload() {
+    if (busy()) {
+        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,",
+             kPrompt);
+        return false;
+    }
+    return true;
+}
+
+void frm_FM::Command_Clear_Click() {
+    if (busy()) {
+        Warn("正在进行读写操作,请勿进行清除操作 ！,",
+             "Read-write operating，don't clear operate .,", kPrompt);
+        return;
+    }
+    ProgressBar1.Value(0);
+    Label_tr_count.Caption("");
+    ProgressBar1.Visible(false);
+    Fill_rx_buffers(0);
+    Text_Edit.Text("");
+    for (int r = 1; r <= fm::kPresets; ++r) {
+        MSF_Chann.TextMatrix(r, kFreqCol, "");
+        MSF_Chann.TextMatrix(r, kNameCol, "");
+    }
+    for (const BandBox& b : bands_) b.box->Text("");
+}
+
+// --- the grid and its cell editor -----------------------------------------------------------
+
+void frm_FM::MSF_Chann_Click() {
+    // A click on the header or the number column hits no preset cell: it opens nothing (and
+    // leaves an editor that is open as it is).
+    if (MSF_Chann.MouseRow() < 1 || MSF_Chann.MouseCol() < 1) return;
+    Cell_edit();
+}
+
+void frm_FM::Cell_edit() {
+    const int r = MSF_Chann.Row(), c = MSF_Chann.Col();
+    if (c != kFreqCol && c != kNameCol) return;
+    Combo_edit.Visible(false);
+    Text_Edit.Move(MSF_Chann.Left() + MSF_Chann.CellLeft(), MSF_Chann.Top() + MSF_Chann.CellTop(),
+                   MSF_Chann.CellWidth(), MSF_Chann.CellHeight());
+    Text_Edit.Text(MSF_Chann.TextMatrix(r, c));
+    Text_Edit.Visible(true);
+    edit_row_ = r;
+    edit_col_ = c;
+    Text_Edit.SetFocus();
+}
+
+void frm_FM::MSF_Chann_LeaveCell() {
+    const int r = MSF_Chann.Row(), c = MSF_Chann.Col();
+    if (r == edit_row_ && c == edit_col_) {
+        Commit_cell(r, c);
+        return;
+    }
+    if (r >= 1 && r <= fm::kPresets) FM_row_store(r);
+}
+
+// Takes the editor's text into the cell it was opened on, by the rules of its column.
+void frm_FM::Commit_cell(int r, int c) {
+    edit_row_ = edit_col_ = -1;
+    Text_Edit.Visible(false);
+    const std::string t = Text_Edit.Text();
+    if (c == kFreqCol) {
+        const fm::FreqEntry e = fm::frequency_entry(t);
+        if (e.outcome == fm::FreqOutcome::kOutOfRange)
+            Warn("接收频率超出范围 ！", "Over the range of receive frequency .", kPrompt);
+        MSF_Chann.TextMatrix(r, kFreqCol, e.text);
+        if (e.outcome == fm::FreqOutcome::kCleared) MSF_Chann.TextMatrix(r, kNameCol, "");
+    } else {
+        const bool has_frequency = !vq::trim_blanks(MSF_Chann.TextMatrix(r, kFreqCol)).empty();
+        const fm::NameEntry e = fm::name_entry(t, has_frequency);
+        if (e.too_long)
+            Warn("信道名称的字符个数最大为 6 位 ！", "The letter of channel name max 6 bit . ",
+                 kPromptCapital);
+        MSF_Chann.TextMatrix(r, kNameCol, e.text);
+    }
+    FM_row_store(r);
+    Hide_editors();
+}
+
+void frm_FM::Hide_editors() {
+    Text_Edit.Visible(false);
+    Combo_edit.Visible(false);
+    Text_Edit.Text("");
+    Combo_edit.Text("");
+}
+
+void frm_FM::MSF_Chann_LostFocus() {
+    const int r = MSF_Chann.Row();
+    if (r >= 1 && r <= fm::kPresets) FM_row_store(r);
+}
+
+void frm_FM::MSF_Chann_Scroll() {
+    Text_Edit.Visible(false);
+}
+
+// --- staging and display ----------------------------------------------------------------------
+
+std::array<std::string, fm::kEdges> frm_FM::Band_texts() const {
+    std::array<std::string, fm::kEdges> texts;
+    for (int e = 0; e < fm::kEdges; ++e) texts[e] = bands_[e].box->Text();
+    return texts;
+}
+
+void frm_FM::FM_row_store(int r) {
+    if (r < 1 || r > fm::kPresets) return;
+    auto& row = FM_stage[r - 1];
+    fm::store_preset(std::span<Cell, fm::kRecordBytes>(row.data(), fm::kRecordBytes),
+                     MSF_Chann.TextMatrix(r, kFreqCol), MSF_Chann.TextMatrix(r, kNameCol));
+    auto& band = FM_stage[fm::kBandRow];
+    fm::store_band(std::span<Cell, fm::kBandBytes>(band.data(), fm::kBandBytes), Band_texts());
+    std::string readout;
+    for (int k = 0; k < fm::kRecordBytes; ++k) readout += " " + std::to_string(band[k]);
+    Label_chann.Caption("");
+    Label_chann.Caption(readout);
+}
+
+void frm_FM::FM_record_show(int b, int r, int o) {
+    const auto& block = d_.Rx_image[b];
+    const fm::PresetTexts t = fm::preset_texts(std::span<const Cell, fm::kRecordBytes>(
+        block.data() + kRecordOffset + o, fm::kRecordBytes));
+    MSF_Chann.TextMatrix(r, kFreqCol, t.frequency);
+    MSF_Chann.TextMatrix(r, kNameCol, t.name);
+    const auto& band = d_.Rx_image[kBandBlock];
+    for (int e = 0; e < fm::kEdges; ++e) {
+        const std::optional<int> edge =
+            fm::edge_value(std::span<const Cell, 3>(band.data() + kRecordOffset + 3 * e, 3));
+        if (edge) bands_[e].box->Text(fm::edge_text(std::to_string(*edge)));
+    }
+}
+
+void frm_FM::FM_unpack() {
+    const int last = kFirstBlock + kReadBlocks - 1;
+    for (int i = kFirstBlock; i <= last; ++i) {
+        const auto& block = d_.Rx_image[i];
+        const int n = fm::record_number(block[2], block[3]);
+        const int records = i == last ? 1 : 4;
+        for (int j = 0; j < records; ++j)
+            if (n + j >= 1 && n + j <= fm::kPresets) FM_record_show(i, n + j, 16 * j);
+    }
+}
+
+// --- band boxes ---------------------------------------------------------------------------------
+
+void frm_FM::Band_range_message(const BandBox& b) {
+    const double lo = d_.*b.min, hi = d_.*b.max - 1;
+    const std::string l = fm::edge_text(vq::shortest_decimal(lo));
+    const std::string h = fm::edge_text(vq::shortest_decimal(hi));
+    const std::string band(1, b.band);
+    if (d_.Lang_chn != 0)
+        host().MsgBox(band + " 段频率的有效范围从 " + l + "MHZ 到 " + h + "MHZ   ",
+                      ui::vbExclamation, kTitleChinese);
+    else
+        host().MsgBox("The availability range of  " + band + " band frequency is from  " + l +
+                          "MHZ to " + h + "MHZ   ",
+                      ui::vbExclamation, kPrompt);
+}
+
+void frm_FM::Band_change(const BandBox& b) {
+    if (ui::utf8::length(vq::trim_blanks(b.box->Text())) <= 9) return;
+    Band_range_message(b);
+    b.box->SetFocus();
+}
+
+void frm_FM::Band_lost_focus(const BandBox& b) {
+    const double lo = d_.*b.min, hi = d_.*b.max - 1;
+    const std::optional<double> v = fm::typed_value(b.box->Text());
+    const double other = fm::typed_value(b.other->Text()).value_or(0);
+    const std::string band(1, b.band);
+    const std::string edge = vq::shortest_decimal(b.lower ? lo : hi);
+    if (!v || *v < lo || *v > hi) {
+        const std::string zh =
+            " " + band + (b.lower ? " 段下限频率超出范围 ！" : " 段上限频率超出范围 ！");
+        const std::string en =
+            "Over the range of " + band +
+            (b.lower ? " band lower limit frequency ." : " band upper limit frequency .");
+        Warn(zh.c_str(), en.c_str(), kPrompt);
+        b.box->Text(edge);
+    } else if (b.lower ? other < *v : other > *v) {
+        if (b.lower)
+            Warn("下限频率不可大于上限频率！",
+                 "The lower limit frequency can not bigger than the upper limit .", kPrompt);
+        else
+            Warn("上限频率不可小于下限频率！",
+                 "The upper limit frequency can not smaller than the lower limit .", kPrompt);
+        b.box->Text(edge);
+    }
+    b.box->Text(fm::edge_text(b.box->Text()));
+}

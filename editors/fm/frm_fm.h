@@ -1,0 +1,97 @@
+// The FM preset window: a grid of the radio's 16 FM broadcast presets (frequency and
+// station name) and four boxes for the band record's edges. The window keeps its data in
+// its controls and builds what it sends or saves in a staging table of its own.
+#pragma once
+
+#include <array>
+
+#include "editors/fm/fm_records.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+#include "shell/app.h"
+
+class frm_FM : public ui::Form {
+public:
+    explicit frm_FM(App& app);
+
+    ui::Grid MSF_Chann;
+    ui::TextBox Text_Edit;
+    ui::ComboBox Combo_edit;
+    ui::Label Lb_range;
+    ui::TextBox Text_pvfo1_FM;
+    ui::Label Lb_TO_FM;
+    ui::TextBox Text_pvfo2_FM;
+    ui::Label Label1;
+    ui::Label Label_A;
+    ui::TextBox Text_pvfo1_A;
+    ui::Label LB_TO_A;
+    ui::TextBox Text_pvfo2_A;
+    ui::Label Label2;
+    ui::Label Label_B;
+    ui::TextBox Text_pvfo1_B;
+    ui::Label LB_TO_B;
+    ui::TextBox Text_pvfo2_B;
+    ui::Label Label3;
+    ui::Label Label_tr_count;
+    ui::ProgressBar ProgressBar1;
+    ui::CommandButton Command_read, Command_Write, Command_Clear, Command_save, Command_open,
+        Command_close;
+    ui::Label Label_chann;
+
+    // The staging table: presets 1..16 in rows 0..15, the band record in row 16.
+    fm::Stage FM_stage{};
+
+    // Stores grid row r (1..16) into staging row r - 1 and the band boxes into row 16.
+    void FM_row_store(int r);
+    // Shows the received preset at offset o (0, 16, 32, 48) of Rx_image row b in grid row
+    // r, and the band record of Rx_image row 6 in the band boxes.
+    void FM_record_show(int b, int r, int o);
+    // Shows every preset and the band record of a complete read (Rx_image rows 2..6).
+    void FM_unpack();
+
+    // A read or write of the window runs (or waits to retry).
+    bool busy() const;
+
+private:
+    // One band box: its edge, its band's limits and the other box of its pair.
+    struct BandBox {
+        ui::TextBox* box;
+        ui::TextBox* other;
+        bool lower;
+        char band;  // 'A' or 'B'
+        double vq::RadioData::*min;
+        double vq::RadioData::*max;
+    };
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    bool Form_Unload() override;
+    void Command_close_Click();
+    void Command_Clear_Click();
+    void MSF_Chann_Click();
+    void MSF_Chann_LeaveCell();
+    void MSF_Chann_LostFocus();
+    void MSF_Chann_Scroll();
+    void Cell_edit();
+
+    void Label_window();
+    void Place_window();
+    void Number_rows();
+    void Fill_defaults();
+    void Fill_rx_buffers(vq::Cell value);
+    void Commit_cell(int r, int c);
+    void Band_change(const BandBox& b);
+    void Band_lost_focus(const BandBox& b);
+    void Band_range_message(const BandBox& b);
+    void Hide_editors();
+    std::array<std::string, fm::kEdges> Band_texts() const;
+    void Warn(const char* chinese, const char* english, const char* english_title);
+
+    App& app_;
+    vq::RadioData& d_;
+    std::array<BandBox, fm::kEdges> bands_;  // record order
+    // The cell an opened editor belongs to; only leaving that cell commits the editor.
+    int edit_row_ = -1, edit_col_ = -1;
+    vq::Cell Read_busy = 0, Write_busy = 0;
+};
