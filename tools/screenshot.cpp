@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/fm/frm_fm.h"
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/form_setup.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
     main.Dtmf_edit.user_click();
     ok = shot("dtmf-zh") && ok;
     app.Unload<frm_dtmf>();
+    main.Fm_editor_open();
+    ok = shot("fm-zh") && ok;
+    app.Unload<frm_FM>();
     main.proc_setup.user_click();
     main.Model_dialog_open();
     ok = shot("dialogs-zh") && ok;
@@ -50,5 +54,9 @@ int main(int argc, char** argv) {
     app.Unload<frmAbout>();
     main.Dtmf_edit.user_click();
     ok = shot("dtmf-en") && ok;
+    app.Unload<frm_dtmf>();
+    main.Fm_editor_open();
+    app.Find<frm_FM>()->MSF_Chann.user_click(3, 1);  // the cell editor open on a preset
+    ok = shot("fm-en") && ok;
     return ok ? 0 : 1;
 }

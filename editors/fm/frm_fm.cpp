@@ -1,5 +1,6 @@
 #include "editors/fm/frm_fm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -71,6 +72,8 @@ const DefaultPreset kDefaultPresets[] = {
 constexpr int kBoxWidth = 1095, kBoxHeight = 285;
 constexpr int kLowerLeft = 5400, kToLeft = 6600, kUpperLeft = 6960, kMhzLeft = 8160;
 
+constexpr int kGridLeft = 480, kGridGap = 120;
+
 constexpr int kFreqCol = 1, kNameCol = 2;
 constexpr int kRxRows = 65, kRxPositions = 70;  // the receive cells the window resets
 constexpr int kBandBlock = 6;                   // Rx_image row of the band record's block
@@ -132,7 +135,7 @@ frm_FM::frm_FM(App& app)
           {&Text_pvfo2_B, &Text_pvfo1_B, false, 'B', &vq::RadioData::Band_b_min,
            &vq::RadioData::Band_b_max},
       }} {
-    MSF_Chann.Move(480, 120);
+    MSF_Chann.Move(kGridLeft, 120);
     Combo_edit.Move(3000, 2040, 975, 300);
     Combo_edit.Visible(false);
     Text_Edit.Visible(false);
@@ -213,7 +216,8 @@ void frm_FM::Place_window() {
     Top((main.ScaleHeight() - Height()) / 2);
     Left((main.ScaleWidth() - Width()) / 2);
     Show();
-    MSF_Chann.Width(scaled(ScaleWidth(), 1.95));
+    // Never over the band boxes, which keep their place when a large screen widens the window.
+    MSF_Chann.Width(std::min(scaled(ScaleWidth(), 1.95), kLowerLeft - kGridLeft - kGridGap));
     MSF_Chann.Height(scaled(Height(), 1.47));
 }
 

@@ -103,9 +103,19 @@ TEST_F(FmWindow, LoadsTheDefaultStationsAndTheBandLimits) {
     EXPECT_NEAR(w().Height(), m.Height() / 1.8, 1);
     EXPECT_EQ(w().Left(), (m.ScaleWidth() - w().Width()) / 2);
     EXPECT_EQ(w().Top(), (m.ScaleHeight() - w().Height()) / 2);
-    EXPECT_NEAR(grid().Width(), w().ScaleWidth() / 1.95, 1);
+    EXPECT_NEAR(grid().Width(), w().ScaleWidth() / 1.95, 1);  // 1024 x 768: it fits
     EXPECT_NEAR(grid().Height(), w().Height() / 1.47, 1);
     EXPECT_TRUE(h.boxes().empty());
+}
+
+TEST(FmWindowLayout, OnALargeScreenTheGridStaysLeftOfTheBandBoxes) {
+    Harness h(1600, 1200);
+    h.start();
+    h.main().Fm_editor_open();
+    frm_FM& w = h.window<frm_FM>();
+    EXPECT_NEAR(w.Width(), h.main().Width() / 1.7, 1);
+    EXPECT_LT(w.MSF_Chann.Left() + w.MSF_Chann.Width(), w.Text_pvfo1_A.Left());
+    EXPECT_NEAR(w.MSF_Chann.Height(), w.Height() / 1.47, 1);
 }
 
 TEST_F(FmWindow, LoadsInEnglishWithTheReportedRange) {
