@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "files/data_file.h"
 #include "platform/ui/utf8.h"
 #include "shared/conversions.h"
 #include "shared/numbers.h"
@@ -79,6 +80,7 @@ constexpr int kRxRows = 65, kRxPositions = 70;  // the receive cells the window 
 constexpr int kBandBlock = 6;                   // Rx_image row of the band record's block
 constexpr int kFirstBlock = 2, kReadBlocks = 5;
 constexpr int kRecordOffset = 5;  // a reply's data bytes begin at this position
+constexpr int kFileColumns = 22;  // values of a preset line of the file
 
 void place_box_row(ui::TextBox& lower, ui::Label& to, ui::TextBox& upper, ui::Label& mhz, int top) {
     lower.Move(kLowerLeft, top, kBoxWidth, kBoxHeight);
@@ -181,9 +183,7 @@ void frm_FM::Form_Load() {
     Text_Edit.Visible(false);
     MSF_Chann.Rows(fm::kPresets + 1);
     Number_rows();
-    ProgressBar1.Value(0);
-    ProgressBar1.Visible(false);
-    Label_tr_count.Caption("");
+    Reset_progress();
     Fill_rx_buffers(255);
     for (int r = 1; r <= fm::kPresets; ++r) MSF_Chann.TextMatrix(r, kFreqCol, "");
     Text_pvfo1_FM.Text(fm::kFmLowestText);
@@ -273,9 +273,7 @@ void frm_FM::Command_Clear_Click() {
              "Read-write operating，don't clear operate .,", kPrompt);
         return;
     }
-    ProgressBar1.Value(0);
-    Label_tr_count.Caption("");
-    ProgressBar1.Visible(false);
+    Reset_progress();
     Fill_rx_buffers(0);
     Text_Edit.Text("");
     for (int r = 1; r <= fm::kPresets; ++r) {
@@ -399,6 +397,48 @@ void frm_FM::FM_unpack() {
         for (int j = 0; j < records; ++j)
             if (n + j >= 1 && n + j <= fm::kPresets) FM_record_show(i, n + j, 16 * j);
     }
+}
+
+// --- the preset file ---------------------------------------------------------------------------
+
+void frm_FM::FM_file_save() {
+    const bool zh = d_.Lang_chn != 0;
+    Label_tr_count.Caption(zh ? "正在保存信道参数。。。"
+                              : "Storing channel parameter parameter...");
+    for (int k = 1; k <= fm::kPresets; ++k) FM_row_store(k);
+    files::Lines lines{{fm::kPresets}};
+    for (const files::Line& l : files::Table_lines(FM_stage, 0, fm::kPresets, kFileColumns))
+        lines.push_back(l);
+    const files::File_error e = files::Save_lines(d_.File_name, lines);
+    if (e == files::File_error::None) {
+        Label_tr_count.Caption(zh ? "保存信道参数正常 ！" : "Store channel parameter in gear.");
+        files::Warn_box(host(), d_.Lang_chn, "信道参数保存完毕 ！",
+                        "Complete storing channel parameter.");
+    } else {
+        files::Warn_failure(host(), d_.Lang_chn, e);
+    }
+    Reset_progress();
+}
+
+void frm_FM::FM_file_loaded() {
+    for (int k = 1; k <= fm::kPresets; ++k) FM_row_show(k);
+    files::Warn_box(host(), d_.Lang_chn, "信道参数从文件调入成功 ！",
+                    "Succeed fold the channel parameter from file.");
+    Reset_progress();
+}
+
+void frm_FM::FM_row_show(int k) {
+    if (k < 1 || k > fm::kPresets) return;
+    const fm::PresetTexts t = fm::preset_texts(
+        std::span<const Cell, fm::kRecordBytes>(FM_stage[k - 1].data(), fm::kRecordBytes));
+    MSF_Chann.TextMatrix(k, kFreqCol, t.frequency);
+    MSF_Chann.TextMatrix(k, kNameCol, t.name);
+}
+
+void frm_FM::Reset_progress() {
+    ProgressBar1.Value(0);
+    Label_tr_count.Caption("");
+    ProgressBar1.Visible(false);
 }
 
 // --- band boxes ---------------------------------------------------------------------------------

@@ -50,6 +50,14 @@ public:
     // Shows every preset and the band record of a complete read (Rx_image rows 2..6).
     void FM_unpack();
 
+    // The preset file: stores the grid, then writes a count line and staging rows 0..15,
+    // 22 values each, to File_name.
+    void FM_file_save();
+    // Shows the presets of the staging table in the grid again and reports it.
+    void FM_file_loaded();
+    // Shows grid row k (1..16) from staging row k - 1.
+    void FM_row_show(int k);
+
     // A read or write of the window runs (or waits to retry).
     bool busy() const;
 
@@ -85,6 +93,7 @@ private:
     void Band_lost_focus(const BandBox& b);
     void Band_range_message(const BandBox& b);
     void Hide_editors();
+    void Reset_progress();
     std::array<std::string, fm::kEdges> Band_texts() const;
     void Warn(const char* chinese, const char* english, const char* english_title);
 

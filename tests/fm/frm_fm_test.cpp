@@ -1,8 +1,13 @@
 #include "editors/fm/frm_fm.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include "files/data_file.h"
 
 #include "tests/shared/hex_rows.h"
 #include "tests/support/harness.h"
@@ -471,3 +476,80 @@ TEST(FmBandBoxesUnidentified, EveryValueIsOutOfRange) {
 }
 
 }  // namespace
+
+// --- the preset file --------------------------------------------------------------------
+
+class FmFile : public FmWindow {
+protected:
+    void SetUp() override {
+        FmWindow::SetUp();
+        dir = std::filesystem::temp_directory_path() /
+              ("vq_fm_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    static std::string read(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::filesystem::path dir;
+};
+
+TEST_F(FmFile, SaveStoresTheGridAndWritesCountAndSixteenRows) {
+    set_limits(136, 175, 400, 480);
+    w().Text_pvfo2_B.Text("479.00000");
+    w().Text_pvfo1_B.Text("400.00000");
+    h.data().File_name = (dir / "fm.adj").string();
+    w().FM_file_save();
+    const std::string text = read(dir / "fm.adj");
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+        lines.push_back(text.substr(at, end - at));
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[0], " 16 ");
+    EXPECT_EQ(lines[1],
+              " 0  8  8  9  0  0  0  0  255  87  75  78  69  87  255  255  0  0  0  0  0  0 ");
+    EXPECT_EQ(lines[3],
+              " 0  0  0  0  0  0  0  0  255  255  255  255  255  255  255  255 "
+              " 0  0  0  0  0  0 ");
+    EXPECT_EQ(lines[16],
+              " 1  0  5  9  0  0  0  0  255  67  67  84  86  57  255  255  0  0  0  0  0  0 ");
+    EXPECT_EQ(text.size(), text.rfind("\r\n") + 2);
+    // The band record goes into the staging table, not into the file.
+    EXPECT_EQ(hex_row(w().FM_stage[16], 0, 11), "00 00 00 00 00 00 04 00 00 04 07 09");
+    ASSERT_EQ(h.boxes().size(), 1u);
+    EXPECT_EQ(h.boxes()[0].text, "信道参数保存完毕 ！");
+    EXPECT_EQ(w().Label_tr_count.Caption(), "");
+    EXPECT_FALSE(w().ProgressBar1.Visible());
+}
+
+TEST_F(FmFile, AFailingSaveReportsTheFailure) {
+    h.main().Language_eng.user_click();
+    h.host.clear_log();
+    h.data().File_name = (dir / "missing" / "fm.adj").string();
+    w().FM_file_save();
+    ASSERT_EQ(h.boxes().size(), 1u);
+    EXPECT_EQ(h.boxes()[0].text, files::Failure_text(files::File_error::Unwritable, 0));
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    EXPECT_EQ(w().Label_tr_count.Caption(), "");
+}
+
+TEST_F(FmFile, RefreshShowsTheStagedPresets) {
+    w().FM_row_store(1);
+    w().FM_row_store(2);
+    grid().TextMatrix(1, 1, "");
+    grid().TextMatrix(2, 2, "X");
+    grid().TextMatrix(4, 1, "99.00000");
+    w().ProgressBar1.Visible(true);
+    w().FM_file_loaded();
+    EXPECT_EQ(cell(1, 1), "88.90000");
+    EXPECT_EQ(cell(1, 2), "WKNEW");
+    EXPECT_EQ(cell(2, 2), "CCTV1");
+    EXPECT_EQ(cell(4, 1), "");  // staging row 3 was never stored: erased, empty
+    ASSERT_EQ(h.boxes().size(), 1u);
+    EXPECT_EQ(h.boxes()[0].text, "信道参数从文件调入成功 ！");
+    EXPECT_EQ(h.boxes()[0].title, "操作提示");
+    EXPECT_FALSE(w().ProgressBar1.Visible());
+    EXPECT_EQ(w().ProgressBar1.Value(), 0);
+}
