@@ -5,6 +5,7 @@
 
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
+#include "editors/tones/frm_2tone.h"
 #include "shared/alignment_defaults.h"
 #include "shared/dtmf_defaults.h"
 #include "shared/entry_codes.h"
@@ -306,6 +307,11 @@ void MDImain::Dtmf_editor_open() {
 // An FM window already open stays as it is.
 void MDImain::Fm_editor_open() {
     app_.Load<frm_FM>();
+}
+
+// The signalling editors open without closing an open one first.
+void MDImain::Tone2_editor_open() {
+    app_.Load<frm_2tone>();
 }
 
 void MDImain::Language_chn_Click() {

@@ -27,6 +27,7 @@ public:
     void Model_dialog_open();
     void Dtmf_editor_open();
     void Fm_editor_open();
+    void Tone2_editor_open();
 
     // Sizes a small dialog to a third of the client area, centred and raised a little.
     void Place_dialog(ui::Form& dialog) const;

@@ -1,0 +1,169 @@
+#include "editors/tones/signalling_window.h"
+
+#include "shell/mdi_main.h"
+
+namespace tones {
+
+namespace {
+
+constexpr const char* kBusyChinese = "正在与对讲机进行读写操作 ！";
+constexpr const char* kBusyEnglish = "Read-write operating with transceiver .";
+
+const char* english_title(Title t) {
+    switch (t) {
+        case Title::Prompt:
+            return "Operate prompt";
+        case Title::Prompt_upper:
+            return "Operate Prompt";
+        case Title::Prompt_quote:
+            return "Operate Prompt\"";
+    }
+    return "";
+}
+
+// The tab strip's client area: below the row of tabs, inside its border.
+constexpr int kTabRowTwips = 375;
+constexpr int kTabBorderTwips = 45;
+constexpr int kPageHeight = 6100;
+constexpr int kPageGap = 200;  // pages stand this far below the client area's top
+
+constexpr int kRequestPoll_ms = 500;
+
+const ui::Font kGrid_font{"SimSun", 9.75};
+
+}  // namespace
+
+Signalling_window::Signalling_window(App& app, const std::string& name)
+    : ui::Form(app.host(), name),
+      TabStrip1(*this, "TabStrip1"),
+      ProgressBar1(*this, "ProgressBar1"),
+      Label_tr_count(*this, "Label_tr_count"),
+      Command_read(*this, "Command_read"),
+      Command_Write(*this, "Command_Write"),
+      Command_def(*this, "Command_def"),
+      Command_save(*this, "Command_save"),
+      Command_open(*this, "Command_open"),
+      Command_close(*this, "Command_close"),
+      Timer4(*this, "Timer4"),
+      app_(app),
+      d_(app.data()) {
+    TabStrip1.Move(120, 120, 9615, 6735);
+    TabStrip1.SetFont(kGrid_font);
+    ProgressBar1.Move(120, 6960, 7575, 495);
+    Label_tr_count.Move(7800, 7080, 2055, 255);
+    int left = 720;
+    for (ui::CommandButton* b : {&Command_read, &Command_Write, &Command_def, &Command_save,
+                                 &Command_open, &Command_close}) {
+        b->Move(left, 7680, 855, 495);
+        left += 1560;
+    }
+    Command_def.Click = [this] { Command_def_Click(); };
+    Command_close.Click = [this] { Command_close_Click(); };
+    Timer4.Interval(kRequestPoll_ms);
+}
+
+void Signalling_window::Warn(const char* chinese, const char* english, Title title) {
+    host().MsgBox(Text(chinese, english), ui::vbExclamation,
+                  Text("操作提示", english_title(title)));
+}
+
+void Signalling_window::Place(double width_divisor, double height_divisor) {
+    const MDImain& main = app_.main();
+    Width(static_cast<int>(main.Width() / width_divisor));
+    Height(static_cast<int>(main.Height() / height_divisor));
+    Top((main.ScaleHeight() - Height()) / 2);
+    Left((main.ScaleWidth() - Width()) / 2);
+}
+
+void Signalling_window::Set_tabs(double width_divisor,
+                                 std::initializer_list<Tab_caption> captions) {
+    TabStrip1.Width(static_cast<int>(ScaleWidth() / width_divisor));
+    for (const Tab_caption& c : captions) TabStrip1.add_tab(Text(c.chinese, c.english));
+}
+
+void Signalling_window::Place_page(ui::Frame& page) {
+    page.Height(kPageHeight);
+    page.Width(TabStrip1.Width() - 2 * kTabBorderTwips);
+    page.Top(TabStrip1.Top() + kTabRowTwips + kPageGap);
+    page.Left(TabStrip1.Left() + kTabBorderTwips);
+}
+
+void Signalling_window::Label_buttons() {
+    Command_read.Caption(Text("读 取", "Read"));
+    Command_Write.Caption(Text("写  入", "Write"));
+    Command_def.Caption(Text("默 认", "Default"));
+    Command_save.Caption(Text("保  存", "Save"));
+    Command_open.Caption(Text("打  开", "Open"));
+    Command_close.Caption(Text("关  闭", "Close"));
+}
+
+bool Signalling_window::Refuse_if_busy() {
+    if (Write_busy == 0 && Read_busy == 0) return false;
+    Warn(kBusyChinese, kBusyEnglish, Title::Prompt);
+    return true;
+}
+
+void Signalling_window::Command_close_Click() {
+    if (Refuse_if_busy()) return;
+    host().unload_form(*this);
+}
+
+void Signalling_window::Command_def_Click() {
+    if (Refuse_if_busy()) return;
+    ProgressBar1.Visible(false);
+    ProgressBar1.Value(0);
+    Label_tr_count.Caption("");
+    Defaults();
+}
+
+bool Signalling_window::Form_Unload() {
+    return !Refuse_if_busy();
+}
+
+void Signalling_window::Read_only(ui::ComboBox& list, bool refocus, std::function<void()> picked) {
+    list.Click = [this, &list, picked] {
+        Saved_combo_text = list.Text();
+        if (picked) picked();
+    };
+    list.GotFocus = [this, &list] { Saved_combo_text = list.Text(); };
+    list.Change = [this, &list, refocus] {
+        if (refocus) list.SetFocus();
+        list.Text(Saved_combo_text);
+    };
+}
+
+void Signalling_window::Lay_over(ui::Control& editor, const ui::Grid& grid, bool with_height) {
+    editor.Top(grid.Top() + grid.CellTop());
+    editor.Left(grid.Left() + grid.CellLeft());
+    editor.Width(grid.CellWidth());
+    if (with_height) editor.Height(grid.CellHeight());
+}
+
+bool Signalling_window::Move_to(ui::Grid& grid, int r, int c) {
+    if (grid.Row() != r) grid.Row(r);
+    if (grid.Col() != c) grid.Col(c);
+    return grid.Row() == r && grid.Col() == c;
+}
+
+void Signalling_window::Fill(ui::ComboBox& list, const Step_list& items) {
+    list.Clear();
+    for (int i = 0; i < items.count; ++i) list.AddItem(items.item(i));
+}
+
+void Signalling_window::Put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls) {
+    for (ui::Control* c : controls) c->Container(frame);
+}
+
+void Signalling_window::Set_grid(ui::Grid& grid, int left, int top, int width, int height,
+                                 int cols) {
+    grid.Move(left, top, width, height);
+    grid.Rows(kCodes + 1);
+    grid.Cols(cols);
+    grid.SetFont(kGrid_font);
+}
+
+void Signalling_window::Number_rows(ui::Grid& grid) {
+    for (int r = 1; r <= kCodes; ++r) grid.TextMatrix(r, 0, std::to_string(r));
+}
+
+}  // namespace tones

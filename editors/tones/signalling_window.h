@@ -1,0 +1,91 @@
+// What the two-tone and the five-tone window share: the tab strip over the pages, the
+// buttons, progress bar and transfer label below them, the busy refusals, Close and
+// Default, the read-only drop-down lists and the laying of an editor over a grid cell.
+// Each window derives from it and adds its pages.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "editors/tones/tone_values.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+#include "shell/app.h"
+
+namespace tones {
+
+// The titles of the windows' message boxes in English; Chinese titles are all "操作提示".
+enum class Title {
+    Prompt,        // "Operate prompt"
+    Prompt_upper,  // "Operate Prompt"
+    Prompt_quote,  // "Operate Prompt" and a double quote
+};
+
+class Signalling_window : public ui::Form {
+public:
+    ui::TabStrip TabStrip1;
+    ui::ProgressBar ProgressBar1;
+    ui::Label Label_tr_count;
+    ui::CommandButton Command_read, Command_Write, Command_def, Command_save, Command_open,
+        Command_close;
+    ui::Timer Timer4;
+
+    // The link's busy flags: -1 while a read or a write of this window runs.
+    Cell Read_busy = 0, Write_busy = 0;
+
+protected:
+    Signalling_window(App& app, const std::string& name);
+
+    bool Chinese() const { return d_.Lang_chn != 0; }
+    const char* Text(const char* chinese, const char* english) const {
+        return Chinese() ? chinese : english;
+    }
+    // A modal warning with the exclamation icon, in the current language.
+    void Warn(const char* chinese, const char* english, Title title);
+
+    // Sizes the window from the main window's outer size and centres it in its client area.
+    void Place(double width_divisor, double height_divisor);
+    // The tab strip's width, the tabs and their captions.
+    struct Tab_caption {
+        const char *chinese, *english;
+    };
+    void Set_tabs(double width_divisor, std::initializer_list<Tab_caption> captions);
+    // A page frame over the tab strip's client area.
+    void Place_page(ui::Frame& page);
+    void Label_buttons();
+
+    // The busy warning while a transfer runs; true when it was shown.
+    bool Refuse_if_busy();
+    void Command_close_Click();
+    void Command_def_Click();
+    // The window's defaults (Def_2tone, Def_5tone).
+    virtual void Defaults() = 0;
+    // Closing by the title bar or with the main window is refused as Close is.
+    bool Form_Unload() override;
+
+    // A drop-down list with an edit field that keeps to its items: a pick or the focus
+    // saves its text in Saved_combo_text, an edit puts that text back (taking the focus
+    // first when `refocus`). `picked` runs after a pick has been saved.
+    void Read_only(ui::ComboBox& list, bool refocus, std::function<void()> picked = {});
+    // Lays an editor over the grid's current cell: top, left and width, and the height
+    // when `with_height`.
+    static void Lay_over(ui::Control& editor, const ui::Grid& grid, bool with_height);
+    // Makes (r, c) the grid's current cell; false when the cell being left refused the move.
+    static bool Move_to(ui::Grid& grid, int r, int c);
+    // Empties the list and fills it with the stepped numbers.
+    static void Fill(ui::ComboBox& list, const Step_list& items);
+    // Controls inside a page frame or a frame of a page.
+    static void Put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls);
+    // A code grid: placed, a header row and 15 code rows, the grid font.
+    static void Set_grid(ui::Grid& grid, int left, int top, int width, int height, int cols);
+    // Column 0 of grid rows 1..15: "1".."15".
+    static void Number_rows(ui::Grid& grid);
+
+    App& app_;
+    vq::RadioData& d_;
+    std::string Saved_combo_text;
+};
+
+}  // namespace tones
