@@ -6,6 +6,7 @@
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/tones/frm_2tone.h"
+#include "files/file_dialog.h"
 #include "shared/alignment_defaults.h"
 #include "shared/dtmf_defaults.h"
 #include "shared/entry_codes.h"
@@ -16,6 +17,7 @@
 #include "shell/form_setup.h"
 #include "shell/form_type.h"
 #include "shell/frm_about.h"
+#include "shell/reopen.h"
 
 namespace {
 
@@ -101,26 +103,19 @@ struct ToolAction {
     void (MDImain::*action)();
 };
 
-const std::array<ToolAction, 1> kToolActions{{
+const std::array<ToolAction, 3> kToolActions{{
+    {"open", &MDImain::File_Open_Click},
+    {"save", &MDImain::File_save_Click},
     {"exit", &MDImain::Exit_program},
 }};
 
 // Windows that a language switch reopens while their loaded flag is set, in this order:
 // frm_option, frm_chann, Form_setup, Form_save_chann, Form_open_chann, Form_Comm_Read,
 // Form_Comm_Write, frm_dtmf (the last one reopened ends up in front).
-struct Reopenable {
-    Cell RadioData::*loaded;
-    void (*reopen)(App&);
-};
-
-template <class F>
-void reopen(App& app) {
-    app.Unload<F>();
-    app.Load<F>();
-}
-
-const std::array<Reopenable, 2> kReopenedBySwitch{{
+const std::array<Reopenable, 4> kReopenedBySwitch{{
     {&RadioData::Setup_loaded, &reopen<Form_setup>},
+    {&RadioData::Save_chann_loaded, &reopen<Form_save_chann>},
+    {&RadioData::Open_chann_loaded, &reopen<Form_open_chann>},
     {&RadioData::Dtmf_loaded, &reopen<frm_dtmf>},
 }};
 
@@ -176,6 +171,8 @@ MDImain::MDImain(App& app)
     Prog_write.Shortcut("Ctrl+W");
     for (const ToolButton& b : kToolButtons) Toolbar1.add_button(b.key, b.tooltip, b.image);
 
+    File_Open.Click = [this] { File_Open_Click(); };
+    File_save.Click = [this] { File_save_Click(); };
     File_exit.Click = [this] { File_exit_Click(); };
     Menu_Exit.Click = [this] { Menu_Exit_Click(); };
     proc_setup.Click = [this] { proc_setup_Click(); };
@@ -279,9 +276,20 @@ void MDImain::Place_dialog(ui::Form& dialog) const {
 // Form_type, frm_chann, frm_option and frmAbout first, then the main window, which
 // closes every other window through its own unload and ends the program.
 void MDImain::Exit_program() {
+    app_.Commit_pending_edits();
     app_.Unload<Form_type>();
     app_.Unload<frmAbout>();
     host().unload_form(*this);
+}
+
+void MDImain::File_Open_Click() {
+    app_.Commit_pending_edits();
+    reopen<Form_open_chann>(app_);
+}
+
+void MDImain::File_save_Click() {
+    app_.Commit_pending_edits();
+    reopen<Form_save_chann>(app_);
 }
 
 void MDImain::proc_setup_Click() {
@@ -332,8 +340,8 @@ void MDImain::Switch_language(Cell lang) {
 }
 
 void MDImain::Reopen_loaded_windows() {
-    for (const Reopenable& w : kReopenedBySwitch)
-        if (d_.*w.loaded == vq::kTrue) w.reopen(app_);
+    app_.Commit_pending_edits();
+    Reopen_loaded(app_, kReopenedBySwitch);
 }
 
 void MDImain::Toolbar1_ButtonClick(const ui::ToolbarButton& button) {

@@ -32,6 +32,10 @@ public:
     // Sizes a small dialog to a third of the client area, centred and raised a little.
     void Place_dialog(ui::Form& dialog) const;
 
+    // File > Open and File > Save, Ctrl+O and Ctrl+S, the toolbar's open and save: the
+    // whole-image dialogs, opened afresh.
+    void File_Open_Click();
+    void File_save_Click();
     // The exit sequence of File > Exit, the Exit menu and the toolbar's exit button.
     void Exit_program();
     // Captions, check marks, panels and the window caption for the current language.

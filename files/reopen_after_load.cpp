@@ -1,0 +1,24 @@
+#include "files/reopen_after_load.h"
+
+#include <array>
+
+#include "editors/dtmf/frm_dtmf.h"
+#include "shell/reopen.h"
+
+namespace files {
+
+namespace {
+
+// In this order, each while its loaded flag is set: frm_chann, frm_option, frm_dtmf.
+// Each editor adds its row here when it comes.
+const std::array<Reopenable, 1> kReopenedAfterLoad{{
+    {&vq::RadioData::Dtmf_loaded, &reopen<frm_dtmf>},
+}};
+
+}  // namespace
+
+void Reopen_after_load(App& app) {
+    Reopen_loaded(app, kReopenedAfterLoad);
+}
+
+}  // namespace files
