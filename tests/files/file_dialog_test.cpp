@@ -307,6 +307,25 @@ TEST_F(DialogTest, OpenLoadsRowsZeroTo480AtOnceAndCancelsAnAlignmentRequest) {
     EXPECT_EQ(h.data().File_name, dir / "settings.dat");
 }
 
+TEST_F(DialogTest, ALoadReopensTheOpenEditorsOnly) {
+    patterned_file(dir / "image.dat", 481);
+    h.main().Dtmf_edit.user_click();
+    h.main().File_Open.user_click();
+    h.host.clear_log();
+    confirm(at_dir(h.window<Form_open_chann>()), "image.dat");
+    std::vector<std::string> events;
+    for (const ui::LogEntry& e : h.host.log())
+        events.push_back((e.what == ui::LogEntry::What::Load     ? "load "
+                          : e.what == ui::LogEntry::What::Unload ? "unload "
+                                                                 : "box ") +
+                         e.form);
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].substr(0, 4), "box ");
+    EXPECT_EQ(
+        std::vector<std::string>(events.begin() + 1, events.end()),
+        (std::vector<std::string>{"unload frm_dtmf", "load frm_dtmf", "unload Form_open_chann"}));
+}
+
 TEST_F(DialogTest, ABadFileLeavesTheImageAndTheDialogAsTheyWere) {
     write_file(dir / "short.dat", repeat(" 1 ", 7'695));
     write_file(dir / "wide.dat", repeat(" 1 ", 7'000) + " 256 " + repeat(" 1 ", 695));
