@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/options/frm_option.h"
 #include "shell/reopen.h"
 
 namespace files {
@@ -11,7 +12,8 @@ namespace {
 
 // In this order, each while its loaded flag is set: frm_chann, frm_option, frm_dtmf.
 // Each editor adds its row here when it comes.
-const std::array<Reopenable, 1> kReopenedAfterLoad{{
+const std::array<Reopenable, 2> kReopenedAfterLoad{{
+    {&vq::RadioData::Option_loaded, &reopen<frm_option>},
     {&vq::RadioData::Dtmf_loaded, &reopen<frm_dtmf>},
 }};
 

@@ -5,6 +5,7 @@
 
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
+#include "editors/options/frm_option.h"
 #include "editors/tones/frm_2tone.h"
 #include "files/file_dialog.h"
 #include "shared/alignment_defaults.h"
@@ -112,7 +113,8 @@ const std::array<ToolAction, 3> kToolActions{{
 // Windows that a language switch reopens while their loaded flag is set, in this order:
 // frm_option, frm_chann, Form_setup, Form_save_chann, Form_open_chann, Form_Comm_Read,
 // Form_Comm_Write, frm_dtmf (the last one reopened ends up in front).
-const std::array<Reopenable, 4> kReopenedBySwitch{{
+const std::array<Reopenable, 5> kReopenedBySwitch{{
+    {&RadioData::Option_loaded, &reopen<frm_option>},
     {&RadioData::Setup_loaded, &reopen<Form_setup>},
     {&RadioData::Save_chann_loaded, &reopen<Form_save_chann>},
     {&RadioData::Open_chann_loaded, &reopen<Form_open_chann>},
@@ -175,6 +177,7 @@ MDImain::MDImain(App& app)
     File_save.Click = [this] { File_save_Click(); };
     File_exit.Click = [this] { File_exit_Click(); };
     Menu_Exit.Click = [this] { Menu_Exit_Click(); };
+    Optional_edit.Click = [this] { Optional_edit_Click(); };
     proc_setup.Click = [this] { proc_setup_Click(); };
     about.Click = [this] { about_Click(); };
     Dtmf_edit.Click = [this] { Dtmf_edit_Click(); };
@@ -278,6 +281,7 @@ void MDImain::Place_dialog(ui::Form& dialog) const {
 void MDImain::Exit_program() {
     app_.Commit_pending_edits();
     app_.Unload<Form_type>();
+    if (!app_.Unload<frm_option>()) return;  // its transfer runs: the program goes on
     app_.Unload<frmAbout>();
     host().unload_form(*this);
 }
@@ -298,6 +302,14 @@ void MDImain::proc_setup_Click() {
 
 void MDImain::about_Click() {
     app_.Load<frmAbout>().Show();
+}
+
+void MDImain::Optional_edit_Click() {
+    reopen<frm_option>(app_);
+}
+
+void MDImain::Option_editor_open() {
+    app_.Load<frm_option>();
 }
 
 void MDImain::Model_dialog_open() {

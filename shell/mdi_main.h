@@ -28,6 +28,7 @@ public:
     void Dtmf_editor_open();
     void Fm_editor_open();
     void Tone2_editor_open();
+    void Option_editor_open();
 
     // Sizes a small dialog to a third of the client area, centred and raised a little.
     void Place_dialog(ui::Form& dialog) const;
@@ -50,6 +51,7 @@ private:
 
     void File_exit_Click() { Exit_program(); }
     void Menu_Exit_Click() { Exit_program(); }
+    void Optional_edit_Click();
     void proc_setup_Click();
     void about_Click();
     void Dtmf_edit_Click();

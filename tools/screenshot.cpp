@@ -6,6 +6,7 @@
 
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
+#include "editors/options/frm_option.h"
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/form_setup.h"
@@ -58,5 +59,11 @@ int main(int argc, char** argv) {
     main.Fm_editor_open();
     app.Find<frm_FM>()->MSF_Chann.user_click(3, 1);  // the cell editor open on a preset
     ok = shot("fm-en") && ok;
+    app.Unload<frm_FM>();
+    main.Optional_edit.user_click();
+    ok = shot("options-en") && ok;
+    main.Language_chn.user_click();
+    ok = shot("options-zh") && ok;
+    app.Unload<frm_option>();
     return ok ? 0 : 1;
 }
