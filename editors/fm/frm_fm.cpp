@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/data_file.h"
+#include "files/file_dialog.h"
 #include "platform/ui/utf8.h"
 #include "shared/conversions.h"
 #include "shared/numbers.h"
@@ -156,6 +157,8 @@ frm_FM::frm_FM(App& app)
 
     Command_close.Click = [this] { Command_close_Click(); };
     Command_Clear.Click = [this] { Command_Clear_Click(); };
+    Command_open.Click = [this] { Command_open_Click(); };
+    Command_save.Click = [this] { Command_save_Click(); };
     MSF_Chann.Click = [this] { MSF_Chann_Click(); };
     MSF_Chann.LeaveCell = [this] { MSF_Chann_LeaveCell(); };
     MSF_Chann.LostFocus = [this] { MSF_Chann_LostFocus(); };
@@ -168,6 +171,12 @@ frm_FM::frm_FM(App& app)
 
 bool frm_FM::busy() const {
     return Read_busy != 0 || Write_busy != 0;
+}
+
+bool frm_FM::Refuse_if_busy() {
+    if (Read_busy == 0 && Write_busy == 0) return false;
+    Warn("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .", kPrompt);
+    return true;
 }
 
 void frm_FM::Warn(const char* chinese, const char* english, const char* english_title) {
@@ -256,6 +265,8 @@ void frm_FM::Command_close_Click() {
         return;
     }
     app_.Unload<frm_FM>();
+    app_.Unload<Form_open_chann>();
+    app_.Unload<Form_save_chann>();
 }
 
 bool frm_FM::Form_Unload() {
@@ -397,6 +408,18 @@ void frm_FM::FM_unpack() {
         for (int j = 0; j < records; ++j)
             if (n + j >= 1 && n + j <= fm::kPresets) FM_record_show(i, n + j, 16 * j);
     }
+}
+
+// The whole-image dialogs, shown without waiting for them: they read and write the image
+// file themselves and leave this window as it is.
+void frm_FM::Command_open_Click() {
+    if (Refuse_if_busy()) return;
+    app_.Load<Form_open_chann>().Show();
+}
+
+void frm_FM::Command_save_Click() {
+    if (Refuse_if_busy()) return;
+    app_.Load<Form_save_chann>().Show();
 }
 
 // --- the preset file ---------------------------------------------------------------------------

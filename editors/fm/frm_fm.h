@@ -77,6 +77,8 @@ private:
     bool Form_Unload() override;
     void Command_close_Click();
     void Command_Clear_Click();
+    void Command_open_Click();
+    void Command_save_Click();
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
     void MSF_Chann_LostFocus();
@@ -94,6 +96,7 @@ private:
     void Band_range_message(const BandBox& b);
     void Hide_editors();
     void Reset_progress();
+    bool Refuse_if_busy();
     std::array<std::string, fm::kEdges> Band_texts() const;
     void Warn(const char* chinese, const char* english, const char* english_title);
 

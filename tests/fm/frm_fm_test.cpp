@@ -1,13 +1,13 @@
 #include "editors/fm/frm_fm.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "files/data_file.h"
+#include "files/file_dialog.h"
+#include "tests/files/temp_dir.h"
 
 #include "tests/shared/hex_rows.h"
 #include "tests/support/harness.h"
@@ -481,28 +481,16 @@ TEST(FmBandBoxesUnidentified, EveryValueIsOutOfRange) {
 
 class FmFile : public FmWindow {
 protected:
-    void SetUp() override {
-        FmWindow::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("vq_fm_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    static std::string read(const std::filesystem::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    std::filesystem::path dir;
+    filestest::TempDir dir;
 };
 
 TEST_F(FmFile, SaveStoresTheGridAndWritesCountAndSixteenRows) {
     set_limits(136, 175, 400, 480);
     w().Text_pvfo2_B.Text("479.00000");
     w().Text_pvfo1_B.Text("400.00000");
-    h.data().File_name = (dir / "fm.adj").string();
+    h.data().File_name = dir / "fm.adj";
     w().FM_file_save();
-    const std::string text = read(dir / "fm.adj");
+    const std::string text = filestest::read_file(dir / "fm.adj");
     std::vector<std::string> lines;
     for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
         lines.push_back(text.substr(at, end - at));
@@ -527,7 +515,7 @@ TEST_F(FmFile, SaveStoresTheGridAndWritesCountAndSixteenRows) {
 TEST_F(FmFile, AFailingSaveReportsTheFailure) {
     h.main().Language_eng.user_click();
     h.host.clear_log();
-    h.data().File_name = (dir / "missing" / "fm.adj").string();
+    h.data().File_name = dir / "missing/fm.adj";
     w().FM_file_save();
     ASSERT_EQ(h.boxes().size(), 1u);
     EXPECT_EQ(h.boxes()[0].text, files::Failure_text(files::File_error::Unwritable, 0));
@@ -552,4 +540,32 @@ TEST_F(FmFile, RefreshShowsTheStagedPresets) {
     EXPECT_EQ(h.boxes()[0].title, "操作提示");
     EXPECT_FALSE(w().ProgressBar1.Visible());
     EXPECT_EQ(w().ProgressBar1.Value(), 0);
+}
+
+TEST_F(FmFile, OpenAndSaveShowTheWholeImageDialogsAndCloseClosesThem) {
+    const files::Lines image(481, files::Line(16, 7));
+    ASSERT_EQ(files::Save_lines(dir / "image.dat", image), files::File_error::None);
+    const fm::Stage stage = w().FM_stage;
+    const std::string band = w().Text_pvfo1_A.Text();
+    w().Command_open.user_click();
+    Form_open_chann& open = h.window<Form_open_chann>();
+    EXPECT_TRUE(open.Visible());
+    open.Dir1.Path(dir.path().string());
+    open.Text1.Text("image.dat");
+    open.Command_enter.user_click();
+    EXPECT_FALSE(h.host.is_loaded<Form_open_chann>());
+    EXPECT_EQ(h.data().Radio_image[480][0], 7);
+    EXPECT_EQ(h.boxes().size(), 1u);  // the dialog's own; none of this window
+    EXPECT_EQ(w().FM_stage, stage);
+    EXPECT_EQ(cell(1, 1), "88.90000");
+    EXPECT_EQ(w().Text_pvfo1_A.Text(), band);
+    EXPECT_EQ(h.loads("frm_FM"), 0);
+
+    w().Command_save.user_click();
+    w().Command_open.user_click();
+    EXPECT_TRUE(h.host.is_loaded<Form_save_chann>());
+    w().Command_close.user_click();
+    EXPECT_FALSE(h.host.is_loaded<frm_FM>());
+    EXPECT_FALSE(h.host.is_loaded<Form_open_chann>());
+    EXPECT_FALSE(h.host.is_loaded<Form_save_chann>());
 }
