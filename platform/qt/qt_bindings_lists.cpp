@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -186,24 +187,44 @@ private:
 
 // --- Drive, directory and file lists -----------------------------------------------------------
 
+// The drive list is read again each time it opens: volumes come and go.
+class DriveBox final : public QComboBox {
+public:
+    DriveBox(QWidget* parent, std::function<void()> opening)
+        : QComboBox(parent), opening_(std::move(opening)) {}
+    void showPopup() override {
+        opening_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> opening_;
+};
+
 class DriveBinding final : public Binding {
 public:
     DriveBinding(FormWindow& w, ui::DriveListBox& c) : Binding(w, c), c_(c) {
-        box_ = new QComboBox(w.page());
+        box_ = new DriveBox(w.page(), [this] { deliver([this] { c_.user_drop_down(); }); });
         QObject::connect(box_, &QComboBox::activated, this,
-                         [this](int i) { deliver([this, i] { c_.Drive(c_.List(i)); }); });
+                         [this](int i) { deliver([this, i] { c_.user_select(i); }); });
         set_widget(box_);
     }
 
 private:
     void show_state() override {
-        const QStringList items = items_of(c_);
-        show_items(*box_, items);
-        box_->setCurrentIndex(static_cast<int>(items.indexOf(qs(c_.Drive()))));
+        show_items(*box_, items_of(c_));
+        box_->setCurrentIndex(c_.ListIndex());
     }
     ui::DriveListBox& c_;
     QComboBox* box_;
 };
+
+// Moving through a list with the arrow keys selects as a click does.
+void on_row_moved(QListWidget* list, QObject* context, std::function<void(int)> select) {
+    QObject::connect(list, &QListWidget::currentRowChanged, context, [select](int row) {
+        if (row >= 0) select(row);
+    });
+}
 
 // The directory list shows the path's ancestors (indented, down to the path itself),
 // then its subdirectories; the control numbers them -n..-1 and 0.. as the platform does.
@@ -220,6 +241,10 @@ public:
                              const int i = index_of(item);
                              deliver([this, i] { c_.user_dbl_click(i); });
                          });
+        on_row_moved(list_, this, [this](int row) {
+            deliver([this, row] { c_.user_click(row - ancestors_); });
+        });
+        list_->installEventFilter(this);
         set_widget(list_);
     }
 
@@ -239,6 +264,14 @@ private:
     }
 
     int index_of(QListWidgetItem* item) const { return list_->row(item) - ancestors_; }
+
+    // Enter opens the selected directory; it never reaches the default button.
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || key_code(*static_cast<QKeyEvent*>(e)) != kEnter)
+            return false;
+        deliver([this] { c_.user_enter(); });
+        return true;
+    }
 
     void show_state() override {
         const std::vector<std::string> up = ancestors();
@@ -278,6 +311,8 @@ public:
                              const int i = list_->row(item);
                              deliver([this, i] { c_.user_dbl_click(i); });
                          });
+        on_row_moved(list_, this,
+                     [this](int row) { deliver([this, row] { c_.user_click(row); }); });
         set_widget(list_);
     }
 
