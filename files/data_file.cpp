@@ -10,8 +10,6 @@
 #include <climits>
 #include <string>
 
-#include "platform/ui/host.h"
-
 namespace files {
 
 namespace {
@@ -231,16 +229,6 @@ std::string Failure_text(File_error e, vq::Cell lang_chn) {
     for (const Failure& f : kFailures)
         if (f.error == e) return lang_chn != 0 ? f.chinese : f.english;
     return "";
-}
-
-void Warn_box(ui::Host& host, vq::Cell lang_chn, const std::string& chinese,
-              const std::string& english) {
-    const bool zh = lang_chn != 0;
-    host.MsgBox(zh ? chinese : english, ui::vbExclamation, zh ? "操作提示" : "Operate prompt");
-}
-
-void Warn_failure(ui::Host& host, vq::Cell lang_chn, File_error e) {
-    Warn_box(host, lang_chn, Failure_text(e, vq::kTrue), Failure_text(e, 0));
 }
 
 }  // namespace files

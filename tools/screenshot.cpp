@@ -1,17 +1,35 @@
 // Takes screenshots of the program's windows, in Chinese and in English, for a look at
 // what a user sees. Usage: vq8_screenshot OUTPUT_DIR, on a display (scripts/screenshots.sh
 // runs it on a virtual X server).
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
+#include "files/file_dialog.h"
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/form_setup.h"
 #include "shell/frm_about.h"
 #include "shell/mdi_main.h"
+
+namespace {
+
+// A folder with a few data files for the file dialogs to list.
+std::string sample_folder() {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "vq8-screenshot-files";
+    std::filesystem::create_directories(dir / "archive");
+    std::filesystem::create_directories(dir / "club");
+    for (const char* name : {"channels.dat", "backup.DAT", "repeaters.dat", "notes.txt"})
+        std::ofstream(dir / name) << " 0 \r\n";
+    return dir.string();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -38,6 +56,12 @@ int main(int argc, char** argv) {
 
     MDImain& main = app.main();
     bool ok = shot("main-zh");
+    const std::string samples = sample_folder();
+    main.File_Open.user_click();
+    app.Find<Form_open_chann>()->Dir1.Path(samples);
+    app.Find<Form_open_chann>()->File1.user_click(1);
+    ok = shot("file-open-zh") && ok;
+    app.Unload<Form_open_chann>();
     main.Dtmf_edit.user_click();
     ok = shot("dtmf-zh") && ok;
     app.Unload<frm_dtmf>();
@@ -60,10 +84,15 @@ int main(int argc, char** argv) {
     app.Find<frm_FM>()->MSF_Chann.user_click(3, 1);  // the cell editor open on a preset
     ok = shot("fm-en") && ok;
     app.Unload<frm_FM>();
+    main.File_save.user_click();
+    app.Find<Form_save_chann>()->Dir1.Path(samples);
+    ok = shot("file-save-en") && ok;
+    app.Unload<Form_save_chann>();
     main.Optional_edit.user_click();
     ok = shot("options-en") && ok;
     main.Language_chn.user_click();
     ok = shot("options-zh") && ok;
     app.Unload<frm_option>();
+    std::filesystem::remove_all(samples);
     return ok ? 0 : 1;
 }
