@@ -5,6 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "files/data_file.h"
+#include "files/file_dialog.h"
+#include "files/requests.h"
 #include "shared/numbers.h"
 #include "shared/settings_codecs.h"
 #include "shared/settings_defaults.h"
@@ -22,6 +25,7 @@ constexpr int kToneDcsBase = 2000;  // tone lists: off, 60.0 .. 259.9 Hz, then t
 constexpr int kToneEntries = 2211;
 constexpr int kOffsetItems = 2000;
 constexpr int kFreqBoxMax = 9;  // characters of a frequency in its normal form
+constexpr int kFileRows = 496;  // the settings file: image rows 0..495
 
 Items pick(bool chinese, Items zh, Items en) {
     return chinese ? std::move(zh) : std::move(en);
@@ -581,6 +585,7 @@ frm_option::frm_option(App& app)
       Command_Write(*this, "Command_Write"),
       ProgressBar1(*this, "ProgressBar1"),
       Label_tr_count(*this, "Label_tr_count"),
+      Timer4(*this, "Timer4"),
       app_(app),
       d_(app.data()) {
     Lay_out();
@@ -589,6 +594,7 @@ frm_option::frm_option(App& app)
     Wire_vfo(Vfo_b);
     Command_def.Click = [this] { Command_def_Click(); };
     Command_close.Click = [this] { Command_close_Click(); };
+    Timer4.Tick = [this] { Timer4_Timer(); };
 }
 
 void frm_option::Lay_out() {
@@ -803,6 +809,7 @@ bool frm_option::Form_Unload() {
 }
 
 void frm_option::Command_def_Click() {
+    if (Busy()) return Warn_busy();
     ProgressBar1.Visible(false);
     ProgressBar1.Value(0);
     Label_tr_count.Caption("");
@@ -812,7 +819,51 @@ void frm_option::Command_def_Click() {
 }
 
 void frm_option::Command_close_Click() {
-    app_.Unload<frm_option>();
+    if (!app_.Unload<frm_option>()) return;
+    app_.Unload<Form_open_menu>();
+    app_.Unload<Form_save_menu>();
+}
+
+void frm_option::Warn_busy() {
+    files::Warn_box(host(), d_.Lang_chn, "正在与对讲机进行读写操作 ！",
+                    "Read-write operating with transceiver .");
+}
+
+// --- settings file ---------------------------------------------------------------------------
+
+void frm_option::Timer4_Timer() {
+    files::Poll_requests(d_, *this, files::Request_pair::Menu,
+                         {[this](const std::string& p) { File_load_option(p); },
+                          [this](const std::string& p) { File_save_option(p); }});
+}
+
+// The whole file is checked before a byte of the image changes.
+void frm_option::File_load_option(const std::string& path) {
+    const files::File_error e = files::Load_rows(path, d_.Radio_image, 0, kFileRows, 16, 0, 255);
+    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    Show_option_para();
+    files::Warn_box(host(), d_.Lang_chn, "参数从文件调入成功 ！",
+                    "Succeed fold the parameter from file.");
+    ProgressBar1.Visible(false);
+    ProgressBar1.Value(0);
+    Label_tr_count.Caption("");
+}
+
+void frm_option::File_save_option(const std::string& path) {
+    const files::File_error e = files::Save_rows(path, d_.Radio_image, 0, kFileRows, 16);
+    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    Label_tr_count.Caption(d_.Lang_chn != 0 ? "保存参数正常 ！" : "Store  parameter in gear.");
+    files::Warn_box(host(), d_.Lang_chn, "参数保存完毕 ！", "Complete storing  parameter.");
+}
+
+void frm_option::File_open_show() {
+    if (Busy()) return Warn_busy();
+    files::Show_request_dialog<Form_open_menu>(app_, *this);
+}
+
+void frm_option::File_save_show() {
+    if (Busy()) return Warn_busy();
+    files::Show_request_dialog<Form_save_menu>(app_, *this);
 }
 
 // --- lists and display ------------------------------------------------------------------------

@@ -77,6 +77,7 @@ public:
     ui::CommandButton Command_def, Command_close, Command_read, Command_Write;
     ui::ProgressBar ProgressBar1;
     ui::Label Label_tr_count;
+    ui::Timer Timer4;  // the settings-file poll: created without an interval, it never ticks
 
     // Refills every list in the language in force; they are left without a selection.
     void Fill_option_lists();
@@ -95,6 +96,15 @@ public:
 
     void Text_chann_total_Change();
     void Text_chann_total_LostFocus();
+
+    // The settings file: the poll of the settings-file requests, the load and the save of
+    // image rows 0..495, and the two procedures that show the settings-file dialogs (nothing
+    // calls them).
+    void Timer4_Timer();
+    void File_load_option(const std::string& path);
+    void File_save_option(const std::string& path);
+    void File_open_show();
+    void File_save_show();
 
 private:
     void Form_Load() override;
@@ -130,6 +140,9 @@ private:
     void Combo_Offset_Click(Vfo_panel& v);
     void Combo_tone_Click(Vfo_panel& v, ui::ComboBox& list, int low_offset);
     vq::Cell& Vfo_byte(const Vfo_panel& v, int offset);
+
+    bool Busy() const { return false; }  // a transfer of this window runs
+    void Warn_busy();
 
     // A list's text edited without a key (Delete): the list shows its stored item again.
     void Undo_list_edit(ui::ComboBox& list, int shown);
