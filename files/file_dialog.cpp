@@ -77,8 +77,9 @@ const std::array<Dialog_spec, 8> kDialogs{{
 constexpr int kImageRows = 481;
 constexpr int kImageColumns = 16;
 
-// Characters no accepted name holds.
-constexpr std::string_view kRefused = "*$\\/#";
+// Characters no accepted name holds; NUL too, which no Linux name can hold and which would
+// cut the path short.
+constexpr std::string_view kRefused{"*$\\/#\0", 6};
 
 // Client size of the dialog, in twips.
 constexpr int kClientWidth = 6600;

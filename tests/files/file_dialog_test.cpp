@@ -195,6 +195,7 @@ TEST_F(DialogTest, EveryDialogRefusesBadNamesWithItsOwnWarningInBothLanguages) {
                 {"a$b.x", invalid},
                 {"sub/x." + ext, invalid},
                 {"a\\b." + ext, invalid},
+                {std::string("a\0b.", 4) + ext, invalid},
                 {"x.D" + ext.substr(1), suffix},  // mixed case
                 {"x." + ext + "x", suffix},
                 {"", suffix},
