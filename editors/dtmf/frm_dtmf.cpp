@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editors/dtmf/dtmf_codes.h"
+#include "files/file_dialog.h"
 #include "shared/dtmf_defaults.h"
 #include "shared/numbers.h"
 #include "shell/mdi_main.h"
@@ -411,7 +412,9 @@ void frm_dtmf::Command_close_Click() {
         Warn_busy();
         return;
     }
-    app_.Unload<frm_dtmf>();
+    if (!app_.Unload<frm_dtmf>()) return;
+    app_.Unload<Form_open_menu>();
+    app_.Unload<Form_save_menu>();
 }
 
 void frm_dtmf::Command_def_Click() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_dialog.h"
 #include "tests/shared/hex_rows.h"
 #include "tests/support/harness.h"
 
@@ -242,9 +243,13 @@ TEST_F(DtmfWindow, DefaultRestoresTheWholeAreaWithoutAsking) {
     EXPECT_TRUE(h.boxes().empty());
 }
 
-TEST_F(DtmfWindow, CloseClearsTheFlagAndUnloads) {
+TEST_F(DtmfWindow, CloseClearsTheFlagAndUnloadsWithTheSettingsFileDialogs) {
+    h.app.Load<Form_open_menu>();
+    h.app.Load<Form_save_menu>();
     w().Command_close.user_click();
     EXPECT_FALSE(h.host.is_loaded<frm_dtmf>());
+    EXPECT_FALSE(h.host.is_loaded<Form_open_menu>());
+    EXPECT_FALSE(h.host.is_loaded<Form_save_menu>());
     EXPECT_EQ(d().Dtmf_loaded, vq::kFalse);
     EXPECT_TRUE(h.boxes().empty());
 }
