@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
@@ -104,17 +105,19 @@ struct ToolAction {
     void (MDImain::*action)();
 };
 
-const std::array<ToolAction, 3> kToolActions{{
+const std::array<ToolAction, 4> kToolActions{{
     {"open", &MDImain::File_Open_Click},
     {"save", &MDImain::File_save_Click},
+    {"edit_chann", &MDImain::Channel_edit_Click},
     {"exit", &MDImain::Exit_program},
 }};
 
 // Windows that a language switch reopens while their loaded flag is set, in this order:
 // frm_option, frm_chann, Form_setup, Form_save_chann, Form_open_chann, Form_Comm_Read,
 // Form_Comm_Write, frm_dtmf (the last one reopened ends up in front).
-const std::array<Reopenable, 5> kReopenedBySwitch{{
+const std::array<Reopenable, 6> kReopenedBySwitch{{
     {&RadioData::Option_loaded, &reopen<frm_option>},
+    {&RadioData::Chann_loaded, &reopen<frm_chann>},
     {&RadioData::Setup_loaded, &reopen<Form_setup>},
     {&RadioData::Save_chann_loaded, &reopen<Form_save_chann>},
     {&RadioData::Open_chann_loaded, &reopen<Form_open_chann>},
@@ -180,6 +183,7 @@ MDImain::MDImain(App& app)
     Optional_edit.Click = [this] { Optional_edit_Click(); };
     proc_setup.Click = [this] { proc_setup_Click(); };
     about.Click = [this] { about_Click(); };
+    Channel_edit.Click = [this] { Channel_edit_Click(); };
     Dtmf_edit.Click = [this] { Dtmf_edit_Click(); };
     Language_chn.Click = [this] { Language_chn_Click(); };
     Language_eng.Click = [this] { Language_eng_Click(); };
@@ -240,6 +244,8 @@ void MDImain::MDIForm_Load() {
           &RadioData::Setup_loaded, &RadioData::Open_chann_loaded, &RadioData::Save_chann_loaded,
           &RadioData::Comm_read_loaded, &RadioData::Comm_write_loaded})
         d_.*flag = vq::kFalse;
+
+    app_.Load<frm_chann>();
 }
 
 // The current alignment table starts as the default one (lines 0..15, bytes 0..15).
@@ -281,6 +287,7 @@ void MDImain::Place_dialog(ui::Form& dialog) const {
 void MDImain::Exit_program() {
     app_.Commit_pending_edits();
     app_.Unload<Form_type>();
+    if (!app_.Unload<frm_chann>()) return;   // its own transfer runs: the program goes on
     if (!app_.Unload<frm_option>()) return;  // its transfer runs: the program goes on
     app_.Unload<frmAbout>();
     host().unload_form(*this);
@@ -316,6 +323,15 @@ void MDImain::Model_dialog_open() {
     app_.Load<Form_type>();
 }
 
+void MDImain::Channel_edit_Click() {
+    app_.Commit_pending_edits();
+    reopen<frm_chann>(app_);
+}
+
+void MDImain::Chann_editor_open() {
+    app_.Load<frm_chann>();
+}
+
 void MDImain::Dtmf_edit_Click() {
     reopen<frm_dtmf>(app_);
 }
@@ -326,6 +342,7 @@ void MDImain::Dtmf_editor_open() {
 
 // An FM window already open stays as it is.
 void MDImain::Fm_editor_open() {
+    app_.Unload<frm_chann>();
     app_.Load<frm_FM>();
 }
 

@@ -24,6 +24,7 @@ public:
     ui::StatusBar StatusBar1;
 
     // Opening procedures that no menu item or button calls.
+    void Chann_editor_open();
     void Model_dialog_open();
     void Dtmf_editor_open();
     void Fm_editor_open();
@@ -39,6 +40,8 @@ public:
     void File_save_Click();
     // The exit sequence of File > Exit, the Exit menu and the toolbar's exit button.
     void Exit_program();
+    // Edit > channel editor and the toolbar's edit_chann: reopens the channel editor.
+    void Channel_edit_Click();
     // Captions, check marks, panels and the window caption for the current language.
     // At start-up panels 4 and 6 carry their longer Chinese texts.
     void Label_main_window(bool at_startup);

@@ -27,8 +27,12 @@ TEST(StartUp, SharedDataAfterStartUp) {
         {"Comm_port", double(d.Comm_port), 1},
         {"Model_index", double(d.Model_index), 3},
         {"Chann_total", double(d.Chann_total), 128},
-        {"Freq_min", d.Freq_min, 400},
-        {"Freq_max", d.Freq_max, 471},
+        // The model table's 400..471 MHz, then the channel editor's load (the last step).
+        {"Freq_min", d.Freq_min, 136},
+        {"Freq_max", d.Freq_max, 174},
+        {"Freq_uhf_min", d.Freq_uhf_min, 400},
+        {"Freq_uhf_max", d.Freq_uhf_max, 480},
+        {"Chann_loaded", double(d.Chann_loaded), -1},
         {"Tone2_tick", d.Tone2_tick, 0.000434028},
         {"Port_err", double(d.Port_err), 0},
         {"Setup_loaded", double(d.Setup_loaded), 0},
@@ -112,7 +116,10 @@ TEST(StartUp, WarningComesAfterTheMainWindowShowsAndBeforeAnyChildLoads) {
     EXPECT_EQ(log[0].what, ui::LogEntry::What::Load);
     EXPECT_EQ(log[0].form, "MDImain");
     EXPECT_EQ(log[1].what, ui::LogEntry::What::Box);
-    for (std::size_t i = 2; i < log.size(); ++i) EXPECT_NE(log[i].what, ui::LogEntry::What::Load);
+    // The channel editor is the one child window start-up opens, as its last step.
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[2].what, ui::LogEntry::What::Load);
+    EXPECT_EQ(log[2].form, "frm_chann");
 }
 
 }  // namespace

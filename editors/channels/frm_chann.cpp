@@ -1,0 +1,754 @@
+#include "editors/channels/frm_chann.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "editors/channels/chann_record.h"
+#include "files/file_dialog.h"
+#include "shared/conversions.h"
+#include "shared/numbers.h"
+#include "shell/mdi_main.h"
+
+namespace {
+
+using vq::trim_blanks;
+
+constexpr int kColLabel = 0;
+constexpr int kColBand = 1;
+constexpr int kColRx = 2;
+constexpr int kColTx = 3;
+constexpr int kColDecode = 4;
+constexpr int kColEncode = 5;
+constexpr int kColCode = 11;
+constexpr int kColName = 12;
+
+constexpr int kEnter = 13;
+
+const char* const kHeaderChinese =
+    "^信道号|^ 工作频段 |^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|"
+    "^信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^信 道 名 称";
+const char* const kHeaderEnglish =
+    "^Channel|^  Band  |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX "
+    "Power|^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^CH-Name";
+
+// The list items of the drop-down columns other than the tone columns.
+const std::vector<std::string>& list_items(int col) {
+    static const std::array<std::vector<std::string>, 12> kItems = [] {
+        std::array<std::vector<std::string>, 12> items;
+        items[kColBand] = {"VHF/UHF"};
+        items[6] = {"HIGH", "LOW"};
+        items[7] = {"W", "N"};
+        items[8] = {"OFF", "BOT", "EOT", "BOTH"};
+        items[9] = {"OFF", "ON"};
+        items[10] = {"OFF", "ON"};
+        for (int code = 1; code <= 15; ++code) items[kColCode].push_back(std::to_string(code));
+        return items;
+    }();
+    return kItems[col];
+}
+
+// What a pick in columns 6..11 writes: record byte := (byte And keep) + unit x value, the
+// value being the picked index, or (index = 0) where the first item sets the bit.
+struct FieldPick {
+    int byte;
+    int keep;
+    int unit;
+    bool first_item_sets;
+};
+
+const std::array<FieldPick, 6> kFieldPicks{{
+    {14, 0xF0, 1, false},    // power: HIGH 0, LOW 1
+    {15, 0xBF, 0x40, true},  // bandwidth: W sets bit 6
+    {15, 0xFC, 1, false},    // PTT-ID
+    {15, 0xF7, 8, false},    // busy lock
+    {15, 0xFB, 4, false},    // scan add
+    {12, 0xF0, 1, false},    // signal code
+}};
+
+bool is_tone_col(int col) {
+    return col == kColDecode || col == kColEncode;
+}
+
+// Keys the tone editors let through, the three letters also in lower case.
+int tone_key(int key) {
+    if ((key >= '0' && key <= '9') || key == '.' || key == 'D' || key == 'N' || key == 'I')
+        return key;
+    if (key == 'd' || key == 'n' || key == 'i') return key - 'a' + 'A';
+    return 0;
+}
+
+// The list text a typed tone stands for: a CTCSS value 60..259.9 in its one-decimal form
+// ("88.50" -> "88.5", "67" -> "67.0"); any other text as typed, trimmed.
+std::string typed_tone_text(const std::string& typed) {
+    std::string s = trim_blanks(typed);
+    const std::optional<double> v = vq::entered_value(s);
+    if (v && *v >= 60 && *v <= 259.9) {
+        s = vq::shortest_decimal(*v);
+        if (*v == std::floor(*v)) s += ".0";
+    }
+    return s;
+}
+
+// RAII marker around the window's own writes to the drop-down's text.
+class CodeWrite {
+public:
+    explicit CodeWrite(int& depth) : depth_(depth) { ++depth_; }
+    ~CodeWrite() { --depth_; }
+    CodeWrite(const CodeWrite&) = delete;
+    CodeWrite& operator=(const CodeWrite&) = delete;
+
+private:
+    int& depth_;
+};
+
+}  // namespace
+
+frm_chann::frm_chann(App& app)
+    : ui::Form(app.host(), "frm_chann"),
+      MSF_Chann(*this, "MSF_Chann"),
+      Combo_edit(*this, "Combo_edit", ui::ComboStyle::DropdownCombo),
+      Text_Edit(*this, "Text_Edit"),
+      Command_def(*this, "Command_def"),
+      Command_Clear(*this, "Command_Clear"),
+      Command_close(*this, "Command_close"),
+      Command_read(*this, "Command_read"),
+      Command_Write(*this, "Command_Write"),
+      ProgressBar1(*this, "ProgressBar1"),
+      Label_tr_count(*this, "Label_tr_count"),
+      Label_chann(*this, "Label_chann"),
+      app_(app),
+      d_(app.data()) {
+    MinButton(false);
+    MSF_Chann.FixedRows(1);
+    MSF_Chann.FixedCols(0);
+    MSF_Chann.FormatString(kHeaderChinese);
+    Combo_edit.Visible(false);
+    Text_Edit.Visible(false);
+    Command_read.Visible(false);
+    Command_Write.Visible(false);
+    ProgressBar1.Visible(false);
+    Label_chann.Visible(false);  // no code writes it
+
+    MSF_Chann.Click = [this] { MSF_Chann_Click(); };
+    MSF_Chann.LeaveCell = [this] { MSF_Chann_LeaveCell(); };
+    MSF_Chann.Scroll = [this] { MSF_Chann_Scroll(); };
+    Combo_edit.Change = [this] { Combo_edit_Change(); };
+    Combo_edit.GotFocus = [this] { Combo_edit_GotFocus(); };
+    Combo_edit.KeyPress = [this](int& key) { Combo_edit_KeyPress(key); };
+    Combo_edit.Click = [this] { Combo_edit_Click(); };
+    Text_Edit.KeyPress = [this](int& key) { Text_Edit_KeyPress(key); };
+    Command_def.Click = [this] { Command_def_Click(); };
+    Command_Clear.Click = [this] { Command_Clear_Click(); };
+    Command_close.Click = [this] { Command_close_Click(); };
+}
+
+// --- public methods -----------------------------------------------------------------
+
+std::string frm_chann::Cov_Freq(int b0, int b1, int b2, int b3) const {
+    return chann::Cov_Freq(b0, b1, b2, b3);
+}
+
+std::string frm_chann::Cov_i2b(int x) const {
+    return chann::Cov_i2b(x);
+}
+
+void frm_chann::Chann_para_init_VHF_bf() {
+    chann::Chann_para_init_VHF_bf(d_);
+}
+
+void frm_chann::Chann_para_init_VHF() {
+    chann::Chann_para_init_VHF(d_);
+}
+
+void frm_chann::Sub_InPut(const std::string& text, int row, int col) {
+    chann::Sub_InPut(d_, text, row, col);
+}
+
+// --- rows -------------------------------------------------------------------------------
+
+void frm_chann::Chann_para_show(int row) {
+    const int n = row - 1;
+    if (d_.Radio_image[n][0] == chann::kEmpty) {
+        Set_cell(row, kColRx, "");
+        Set_cell(row, kColTx, "");
+        Chann_para_del(row);
+        return;
+    }
+    const std::array<std::string, 12> texts = chann::Para_texts(d_, n);
+    for (int c = kColBand; c <= kColCode; ++c) Set_cell(row, c, texts[c]);
+}
+
+void frm_chann::Chann_row_show(int row) {
+    Chann_para_show(row);
+    Set_cell(row, kColName, chann::Name_text(d_, row - 1));
+}
+
+void frm_chann::Chann_para_new(int row) {
+    for (int c = kColDecode; c <= kColName; ++c) Set_cell(row, c, chann::kNewChannelTexts[c]);
+    chann::New_channel_record(d_, row - 1);
+}
+
+void frm_chann::Chann_para_del(int row) {
+    Set_cell(row, kColBand, "");
+    for (int c = kColDecode; c <= kColName; ++c) Set_cell(row, c, "");
+    chann::Erase_channel(d_, row - 1);
+}
+
+void frm_chann::Chann_para_clr(int row) {
+    for (int c = kColRx; c <= kColName; ++c) Set_cell(row, c, "");
+    chann::Erase_channel(d_, row - 1);
+}
+
+int frm_chann::Channel_rows() const {
+    return std::clamp<int>(d_.Chann_total, 0, chann::kChannels);
+}
+
+// Row labels from first_label up, then every row shown from the image.
+void frm_chann::Rebuild_rows(int first_label) {
+    const int rows = Channel_rows();
+    MSF_Chann.Rows(rows + 1);
+    MSF_Chann.Col(kColLabel);
+    for (int r = 1; r <= rows; ++r) {
+        Set_cell(r, kColLabel, std::to_string(r - 1 + first_label));
+        Chann_row_show(r);
+    }
+}
+
+// --- window -----------------------------------------------------------------------------
+
+void frm_chann::Form_Load() {
+    d_.Freq_min = 136;
+    d_.Freq_max = 174;
+    d_.Freq_uhf_min = 400;
+    d_.Freq_uhf_max = 480;
+    d_.Chann_loaded = vq::kTrue;
+
+    Label_window();
+    const MDImain& main = app_.main();
+    Width(static_cast<int>(main.Width() / 1.24));
+    Height(static_cast<int>(main.Height() / 1.26));
+    Top((main.ScaleHeight() - Height()) / 2);
+    Left((main.ScaleWidth() - Width()) / 2);
+    Show();
+    Layout();
+    Text_Edit.Visible(false);
+
+    Rebuild_rows(0);
+    Read_busy = false;
+    Write_busy = false;
+    ProgressBar1.Value(0);
+    ProgressBar1.Visible(false);
+    Label_tr_count.Caption("");
+}
+
+void frm_chann::Label_window() {
+    const bool chinese = Chinese();
+    Caption(chinese ? "信道参数编辑" : "Channel Information");
+    MSF_Chann.FormatString(chinese ? kHeaderChinese : kHeaderEnglish);
+    Command_read.Caption(chinese ? "读 取" : "Read");
+    Command_Write.Caption(chinese ? "写 入" : "Write");
+    Command_Clear.Caption(chinese ? "清 除" : "Clear");
+    Command_def.Caption(chinese ? "出厂值" : "Default");
+    Command_close.Caption(chinese ? "关 闭" : "Close");
+}
+
+// The grid fills the window above a row of buttons and the progress display.
+void frm_chann::Layout() {
+    constexpr int kMargin = 120;
+    constexpr int kButtonWidth = 1215, kButtonHeight = 375, kButtonGap = 240;
+    constexpr int kBottomBand = 840;
+    const int width = ScaleWidth(), height = ScaleHeight();
+    const int grid_width = static_cast<int>(width / 1.02);
+    MSF_Chann.Move((width - grid_width) / 2, kMargin, grid_width,
+                   std::max(height - kMargin - kBottomBand, 1000));
+    const int row_top = MSF_Chann.Top() + MSF_Chann.Height() + (kBottomBand - kButtonHeight) / 2;
+    int left = MSF_Chann.Left() + grid_width;
+    for (ui::CommandButton* b :
+         {&Command_close, &Command_Clear, &Command_def, &Command_Write, &Command_read}) {
+        left -= kButtonWidth;
+        b->Move(left, row_top, kButtonWidth, kButtonHeight);
+        left -= kButtonGap;
+    }
+    ProgressBar1.Move(MSF_Chann.Left(), row_top + 60, 3000, 255);
+    Label_tr_count.Move(MSF_Chann.Left() + 3120, row_top + 60, 3600, 255);
+}
+
+void frm_chann::Form_Activate() {
+    Commit_pending_edit();
+    Rebuild_rows(1);
+}
+
+void frm_chann::Form_GotFocus() {
+    Commit_pending_edit();
+    Rebuild_rows(0);
+}
+
+bool frm_chann::Form_Unload() {
+    if (Read_busy || Write_busy) {
+        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
+        return false;
+    }
+    Commit_pending_edit();
+    d_.Chann_loaded = vq::kFalse;
+    return true;
+}
+
+void frm_chann::Warn(const char* chinese, const char* english, bool capital_prompt) {
+    const char* title = Chinese()        ? "操作提示"
+                        : capital_prompt ? "Operate Prompt"
+                                         : "Operate prompt";
+    host().MsgBox(Chinese() ? chinese : english, ui::vbExclamation, title);
+}
+
+// --- buttons ----------------------------------------------------------------------------
+
+void frm_chann::Command_def_Click() {
+    Drop_pending_edit();
+    Chann_para_init_VHF_bf();
+    const int rows = Channel_rows();
+    MSF_Chann.Rows(rows + 1);
+    MSF_Chann.Col(kColLabel);
+    for (int r = 1; r <= rows; ++r) {
+        MSF_Chann.Row(r);
+        MSF_Chann.Text(std::to_string(r));
+        Chann_row_show(r);
+    }
+}
+
+void frm_chann::Command_Clear_Click() {
+    if (Read_busy || Write_busy) {
+        Warn("正在进行读写操作,请勿进行清除操作 ！,",
+             "Read-write operating，don't clear operate .,");
+        return;
+    }
+    Drop_pending_edit();
+    ProgressBar1.Value(0);
+    Label_tr_count.Caption("");
+    ProgressBar1.Visible(false);
+    for (int r = 1; r <= Channel_rows(); ++r) {
+        Set_cell(r, kColRx, "");
+        Set_cell(r, kColTx, "");
+        Set_cell(r, kColName, "");
+        Chann_para_del(r);
+    }
+}
+
+void frm_chann::Command_close_Click() {
+    if (Read_busy || Write_busy) {
+        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,");
+        return;
+    }
+    app_.Unload<frm_chann>();
+    app_.Unload<Form_open_chann>();
+    app_.Unload<Form_save_chann>();
+}
+
+// --- editors ----------------------------------------------------------------------------
+
+// The editor was opened on the current cell and the cell has not been left (Enter or a
+// scroll may have hidden it since).
+bool frm_chann::Editor_open_here(const ui::Control& editor) const {
+    if (pending_ != GridCell{MSF_Chann.Row(), MSF_Chann.Col()}) return false;
+    const bool text_col =
+        pending_->col == kColRx || pending_->col == kColTx || pending_->col == kColName;
+    return &editor == (text_col ? static_cast<const ui::Control*>(&Text_Edit) : &Combo_edit);
+}
+
+void frm_chann::Set_combo_text(const std::string& text) {
+    CodeWrite write(code_writes_);
+    Combo_edit.Text(text);
+}
+
+void frm_chann::Hide_editors() {
+    Combo_edit.Visible(false);
+    Text_Edit.Visible(false);
+}
+
+void frm_chann::Drop_pending_edit() {
+    pending_.reset();
+    Hide_editors();
+    Text_Edit.Text("");
+    Set_combo_text("");
+}
+
+void frm_chann::Commit_pending_edit() {
+    if (pending_) Commit_cell(pending_->row, pending_->col);
+}
+
+void frm_chann::MSF_Chann_Click() {
+    if (MSF_Chann.MouseRow() < MSF_Chann.FixedRows()) return;  // a header click opens nothing
+    Cell_edit_begin();
+}
+
+void frm_chann::MSF_Chann_Scroll() {
+    Hide_editors();  // the edit stays pending and is committed when its cell is left
+}
+
+void frm_chann::Show_combo_over_cell() {
+    Text_Edit.Visible(false);
+    Combo_edit.Move(MSF_Chann.Left() + MSF_Chann.CellLeft(), MSF_Chann.Top() + MSF_Chann.CellTop(),
+                    MSF_Chann.CellWidth(), Combo_edit.Height());
+    Combo_edit.Visible(true);
+}
+
+void frm_chann::Show_text_over_cell() {
+    Combo_edit.Visible(false);
+    Text_Edit.Move(MSF_Chann.Left() + MSF_Chann.CellLeft(), MSF_Chann.Top() + MSF_Chann.CellTop(),
+                   MSF_Chann.CellWidth(), MSF_Chann.CellHeight());
+    Text_Edit.Visible(true);
+}
+
+void frm_chann::Cell_edit_begin() {
+    const int row = MSF_Chann.Row(), col = MSF_Chann.Col();
+    if (pending_ == GridCell{row, col}) {
+        // The cell's editor was hidden by Enter or a scroll: show it again with its text.
+        if (col == kColRx || col == kColTx || col == kColName) {
+            Show_text_over_cell();
+            Text_Edit.SetFocus();
+        } else {
+            Show_combo_over_cell();
+            Combo_edit.SetFocus();
+        }
+        return;
+    }
+    Open_editor(row, col);
+}
+
+void frm_chann::Open_editor(int row, int col) {
+    Edit_row = row;
+    Edit_col = col;
+    Edit_text = Cell(row, col);
+    typed_ = false;
+    picked_ = false;
+    const std::string cell = Cell(row, col);
+    const bool has_band = !trim_blanks(Cell(row, kColBand)).empty();
+    const bool has_rx = !trim_blanks(Cell(row, kColRx)).empty();
+
+    if (col == kColRx || col == kColTx || col == kColName) {
+        Show_text_over_cell();
+        Text_Edit.Text(cell);
+        Text_Edit.SetFocus();
+        pending_ = GridCell{row, col};
+        return;
+    }
+    const bool opens = col == kColBand || (col >= kColDecode && col <= kColCode && has_band &&
+                                           (col != kColEncode || has_rx));
+    if (!opens) {
+        Hide_editors();
+        return;
+    }
+    pending_ = GridCell{row, col};
+    Show_combo_over_cell();
+    Set_combo_text(cell);
+    Combo_edit.SetFocus();
+    Combo_edit.Clear();
+    Fill_combo(col);
+    Set_combo_text(cell);
+    if (is_tone_col(col)) Preselect_tone();
+}
+
+void frm_chann::Fill_combo(int col) {
+    if (is_tone_col(col)) {
+        for (int i = 0; i <= 2210; ++i) Combo_edit.AddItem(d_.Tone_list[i]);
+        return;
+    }
+    for (const std::string& item : list_items(col)) Combo_edit.AddItem(item);
+}
+
+// The current tone becomes the list's current item ("OFF" when it is none); no pick.
+void frm_chann::Preselect_tone() {
+    const std::string current = trim_blanks(Cell(Edit_row, Edit_col));
+    int index = 0;
+    for (int i = 0; i < Combo_edit.ListCount(); ++i) {
+        if (Combo_edit.List(i) == current) {
+            index = i;
+            break;
+        }
+    }
+    const std::string text = Combo_edit.Text();
+    preselecting_ = true;
+    Combo_edit.ListIndex(index);
+    Set_combo_text(text);
+    preselecting_ = false;
+}
+
+void frm_chann::Combo_edit_GotFocus() {
+    Edit_text = Combo_edit.Text();
+}
+
+void frm_chann::Combo_edit_Change() {
+    Edit_row = MSF_Chann.Row();
+    Edit_col = MSF_Chann.Col();
+    if (code_writes_ == 0 && Combo_edit.Visible() && Editor_open_here(Combo_edit)) typed_ = true;
+    if (Combo_edit.Visible() && !is_tone_col(Edit_col)) {
+        Combo_edit.SetFocus();
+        Set_combo_text(Edit_text);  // typing is undone outside the tone columns
+    }
+}
+
+void frm_chann::Combo_edit_KeyPress(int& key) {
+    if (!Editor_open_here(Combo_edit)) {
+        key = 0;
+        return;
+    }
+    if (key == kEnter) {
+        key = 0;
+        if (Edit_col >= kColDecode && Edit_col <= kColCode) Move_and_open(Edit_row, Edit_col + 1);
+        return;
+    }
+    if (is_tone_col(Edit_col)) key = tone_key(key);
+}
+
+// Selects item index as a pick: the pick's writes happen even when it is the current item.
+void frm_chann::Pick_item(int index) {
+    if (Combo_edit.ListIndex() == index) {
+        Combo_edit_Click();
+    } else {
+        Combo_edit.ListIndex(index);
+    }
+}
+
+void frm_chann::Combo_edit_Click() {
+    if (preselecting_ || !Editor_open_here(Combo_edit)) return;
+    Edit_text = Combo_edit.Text();
+    Edit_row = MSF_Chann.Row();
+    Edit_col = MSF_Chann.Col();
+    const int index = Combo_edit.ListIndex();
+    if (index < 0) return;
+    typed_ = false;
+    picked_ = true;
+    if (Edit_col == kColBand) {
+        if (trim_blanks(Combo_edit.Text()) != trim_blanks(Cell(Edit_row, kColBand)))
+            Chann_para_clr(Edit_row);
+        Set_cell(Edit_row, kColBand, Combo_edit.Text());
+        return;
+    }
+    Pick_write(Edit_row, Edit_col, index);
+}
+
+void frm_chann::Pick_write(int row, int col, int index) {
+    auto& r = d_.Radio_image[row - 1];
+    if (is_tone_col(col)) {
+        const chann::ToneWord w = chann::List_tone_word(index);
+        const int at = col == kColDecode ? 8 : 10;
+        r[at] = w.lo;
+        r[at + 1] = w.hi;
+        if (col == kColDecode) {
+            r[10] = r[8];
+            r[11] = r[9];
+            Chann_row_show(row);
+        }
+        return;
+    }
+    const FieldPick& f = kFieldPicks[col - 6];
+    const int value = f.first_item_sets ? (index == 0) : index;
+    r[f.byte] = static_cast<vq::Cell>((r[f.byte] & f.keep) + f.unit * value);
+}
+
+void frm_chann::Text_Edit_KeyPress(int& key) {
+    if (key != kEnter || !Editor_open_here(Text_Edit)) return;
+    key = 0;
+    Edit_row = MSF_Chann.Row();
+    Edit_col = MSF_Chann.Col();
+    Text_Edit.Visible(false);
+    if (Edit_col == kColRx) {
+        Enter_rx(Edit_row);
+    } else if (Edit_col == kColTx) {
+        Enter_tx(Edit_row);
+    }
+}
+
+void frm_chann::Enter_rx(int row) {
+    const std::string typed = Text_Edit.Text();
+    if (const std::optional<std::string> text = chann::Accepted_freq_text(d_, typed)) {
+        if (trim_blanks(Cell(row, kColRx)).empty()) Chann_para_new(row);
+        Text_Edit.Text(*text);
+        Set_cell(row, kColRx, *text);
+    } else if (!trim_blanks(typed).empty()) {
+        Warn("接收频率超出范围 ！", "Over the range of receive frequency .");
+        const std::string replacement = chann::Replacement_freq_text(d_);
+        Set_cell(row, kColRx, replacement);
+        Text_Edit.Text(replacement);
+        if (d_.Radio_image[row - 1][0] == chann::kEmpty) Chann_para_new(row);
+    } else {
+        Set_cell(row, kColRx, "");
+        Set_cell(row, kColTx, "");
+        Chann_para_del(row);
+    }
+    Text_Edit.Text(Cell(row, kColRx));
+    if (trim_blanks(Cell(row, kColTx)).empty()) Set_cell(row, kColTx, Cell(row, kColRx));
+    Move_and_open(row, kColTx);
+}
+
+void frm_chann::Enter_tx(int row) {
+    const std::string typed = Text_Edit.Text();
+    const std::optional<std::string> text = chann::Accepted_freq_text(d_, typed);
+    if (trim_blanks(Cell(row, kColRx)).empty() && !trim_blanks(typed).empty()) {
+        Warn("请先输入接收频率 ！", "Please input the receive frequency in advance.");
+        Text_Edit.Text("");
+    } else if (text) {
+        Text_Edit.Text(*text);
+        Set_cell(row, kColTx, *text);
+    } else if (!trim_blanks(typed).empty()) {
+        Warn("发射频率超出范围 ！", "Over the range of transmit frequency .");
+        Set_cell(row, kColTx, chann::Replacement_freq_text(d_));
+        Set_cell(row, kColEncode, "OFF");
+    } else {
+        Set_cell(row, kColTx, "");
+        Set_cell(row, kColEncode, "");
+    }
+    Text_Edit.Text(Cell(row, kColTx));
+    if (trim_blanks(Cell(row, kColRx)).empty() && trim_blanks(Cell(row, kColTx)).empty()) {
+        Move_and_open(row < Channel_rows() ? row + 1 : row, kColBand);
+    } else {
+        Move_and_open(row, kColDecode);
+    }
+}
+
+// Enter's move: the cell left commits on the way, then the new cell's editor opens.
+void frm_chann::Move_and_open(int row, int col) {
+    MSF_Chann.Row(row);
+    MSF_Chann.Col(col);
+    Cell_edit_begin();
+}
+
+// --- leaving a cell ---------------------------------------------------------------------
+
+void frm_chann::MSF_Chann_LeaveCell() {
+    const int row = MSF_Chann.Row(), col = MSF_Chann.Col();
+    Edit_row = row;
+    Edit_col = col;
+    if (pending_ != GridCell{row, col}) {
+        Hide_editors();  // only a cell whose editor was opened commits
+        return;
+    }
+    Commit_cell(row, col);
+}
+
+void frm_chann::Commit_cell(int row, int col) {
+    Edit_row = row;
+    Edit_col = col;
+    Text_Edit.Visible(false);
+    switch (col) {
+        case kColBand:
+            Commit_band(row);
+            break;
+        case kColRx:
+            Commit_rx(row);
+            break;
+        case kColTx:
+            Commit_tx(row);
+            break;
+        case kColDecode:
+        case kColEncode:
+            Commit_tone(row);
+            break;
+        case kColName:
+            Commit_name(row);
+            break;
+        default:
+            Set_cell(row, col, Combo_edit.Text());  // the pick wrote the record
+            break;
+    }
+    pending_.reset();
+    Hide_editors();
+    Text_Edit.Text("");
+    Set_combo_text("");
+}
+
+void frm_chann::Commit_band(int row) {
+    if (trim_blanks(Cell(row, kColBand)) != trim_blanks(Combo_edit.Text())) Chann_para_clr(row);
+    Set_cell(row, kColBand, Combo_edit.Text());
+}
+
+void frm_chann::Commit_rx(int row) {
+    const int n = row - 1;
+    const std::string typed = Text_Edit.Text();
+    if (const std::optional<std::string> text = chann::Accepted_freq_text(d_, typed)) {
+        if (trim_blanks(Cell(row, kColRx)).empty()) Chann_para_new(row);
+        Set_cell(row, kColRx, *text);
+        std::string tx = *text;  // every accepted receive frequency makes the channel simplex
+        vq::Freq_store(d_, tx, n, 4);
+        if (trim_blanks(Cell(row, kColTx)).empty()) {
+            Set_cell(row, kColTx, Cell(row, kColRx));
+            MSF_Chann.SetFocus();
+        }
+        std::string rx = Cell(row, kColRx);
+        vq::Freq_store(d_, rx, n, 0);
+    } else if (trim_blanks(typed).empty()) {
+        Set_cell(row, kColRx, "");
+        Set_cell(row, kColTx, "");
+        Chann_para_del(row);
+    } else {
+        Warn("接收频率超出范围 ！", "Over the range of receive frequency .");
+        const std::string replacement = chann::Replacement_freq_text(d_);
+        Set_cell(row, kColRx, replacement);
+        Text_Edit.Text(replacement);
+        if (d_.Radio_image[n][0] == chann::kEmpty) {
+            Chann_para_new(row);
+            std::string tx = replacement;
+            vq::Freq_store(d_, tx, n, 4);
+        }
+        std::string rx = replacement;
+        vq::Freq_store(d_, rx, n, 0);
+    }
+    Chann_row_show(row);
+}
+
+void frm_chann::Commit_tx(int row) {
+    const int n = row - 1;
+    auto& r = d_.Radio_image[n];
+    const std::string typed = Text_Edit.Text();
+    const std::optional<std::string> text = chann::Accepted_freq_text(d_, typed);
+    if (trim_blanks(Cell(row, kColRx)).empty() && !trim_blanks(typed).empty()) {
+        Warn("请先输入接收频率 ！", "Please input the receive frequency in advance.");
+        Text_Edit.Text("");
+        return;
+    }
+    if (text) {
+        Set_cell(row, kColTx, *text);
+        std::string tx = *text;
+        vq::Freq_store(d_, tx, n, 4);
+    } else if (trim_blanks(typed).empty()) {
+        Set_cell(row, kColTx, "");
+        Set_cell(row, kColEncode, "");
+        for (int c : {4, 5, 6, 7, 10, 11}) r[c] = chann::kEmpty;
+    } else {
+        Warn("发射频率超出范围 ！", "Over the range of transmit frequency .");
+        const std::string replacement = chann::Replacement_freq_text(d_);
+        Set_cell(row, kColTx, replacement);
+        Text_Edit.Text(replacement);
+        Set_cell(row, kColEncode, "OFF");
+        std::string tx = replacement;
+        vq::Freq_store(d_, tx, n, 4);
+        r[10] = r[11] = chann::kEmpty;
+    }
+    Chann_row_show(row);
+}
+
+// A typed tone picks the list item it stands for; an editor left untouched writes nothing.
+void frm_chann::Commit_tone(int row) {
+    if (!typed_) {
+        if (picked_) Set_cell(row, Edit_col, Combo_edit.Text());
+        return;
+    }
+    const std::string s = typed_tone_text(Combo_edit.Text());
+    for (int i = 0; i < Combo_edit.ListCount(); ++i) {
+        if (Combo_edit.List(i) == s) {
+            const int col = Edit_col;
+            Pick_item(i);
+            Set_cell(row, col, Combo_edit.Text());
+            return;
+        }
+    }
+}
+
+void frm_chann::Commit_name(int row) {
+    if (chann::Char_count(trim_blanks(Text_Edit.Text())) > chann::kNameLength)
+        Warn("信道名称的字符个数最大为 6 位 ！", "The letter of channel name max 6 bit . ", true);
+    if (trim_blanks(Cell(row, kColBand)).empty()) Text_Edit.Text("");  // no name without a channel
+    Set_cell(row, kColName, chann::Name_cell_text(Text_Edit.Text()));
+    chann::Store_name(d_, row - 1, Cell(row, kColName));
+}
