@@ -1,7 +1,10 @@
 #include "editors/channels/frm_chann.h"
 
+#include "files/data_file.h"
+#include "files/file_dialog.h"
 #include "shell/form_setup.h"
 #include "tests/channels/channel_fixture.h"
+#include "tests/files/temp_dir.h"
 
 namespace {
 
@@ -174,6 +177,52 @@ TEST_F(ChannelEditor, OpenedFromTheMenuTheToolbarAndTheLanguageSwitch) {
     EXPECT_EQ(h.loads("frm_chann"), loads + 3);
     h.main().Menu_Exit.user_click();
     EXPECT_FALSE(h.host.running());
+}
+
+TEST_F(ChannelEditor, APendingEditReachesTheSavedFile) {
+    filestest::TempDir dir;
+    type_in(1, 2, "145.5");
+    h.main().File_save.user_click();
+    Form_save_chann& save = h.window<Form_save_chann>();
+    save.Dir1.Path(dir.path().string());
+    save.Text1.Text("a.dat");
+    save.Command_enter.user_click();
+    const files::Read_result saved = files::Read_values(dir / "a.dat", 16, 0, 255);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.values[2], 0x55);
+    EXPECT_EQ(saved.values[7], 0x14);
+}
+
+TEST_F(ChannelEditor, AWholeImageLoadReopensTheEditorOnTheLoadedImage) {
+    filestest::TempDir dir;
+    vq::RadioData file;
+    for (int r = 0; r <= 480; ++r)
+        for (int c = 0; c <= 15; ++c) file.Radio_image[r][c] = 0xFF;
+    file.Radio_image[0][0] = file.Radio_image[0][1] = file.Radio_image[0][2] = 0;
+    file.Radio_image[0][3] = 0x14;
+    file.Radio_image[257][0] = 0x41;  // the name of an empty channel
+    ASSERT_EQ(files::Save_rows(dir / "image.dat", file.Radio_image, 0, 481, 16),
+              files::File_error::None);
+    const int loads = h.loads("frm_chann");
+    h.main().File_Open.user_click();
+    Form_open_chann& open = h.window<Form_open_chann>();
+    open.Dir1.Path(dir.path().string());
+    open.Text1.Text("image.dat");
+    open.Command_enter.user_click();
+    EXPECT_EQ(h.loads("frm_chann"), loads + 1);
+    EXPECT_EQ(cell(1, 2), "140.00000");
+    EXPECT_EQ(row_hex(257), kErased);  // shown empty, its name goes
+}
+
+TEST_F(ChannelEditor, CloseAlsoClosesTheChannelFileDialogs) {
+    h.main().File_Open.user_click();
+    h.main().File_save.user_click();
+    h.host.user_activate(w());
+    w().Command_close.user_click();
+    EXPECT_FALSE(h.host.is_loaded<frm_chann>());
+    EXPECT_FALSE(h.host.is_loaded<Form_open_chann>());
+    EXPECT_FALSE(h.host.is_loaded<Form_save_chann>());
+    EXPECT_TRUE(new_boxes().empty());
 }
 
 TEST_F(ChannelEditor, LosingTheFocusChangesNothing) {

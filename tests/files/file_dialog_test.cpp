@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/channels/frm_chann.h"
 #include "files/data_file.h"
 #include "shell/form_setup.h"
 #include "shell/pending_edit.h"
@@ -38,6 +39,7 @@ struct DialogTest : ::testing::Test {
     TempDir dir;
     void SetUp() override {
         h.start();
+        h.app.Unload<frm_chann>();  // start-up's editor: these tests open their own windows
         h.host.clear_log();
     }
     template <class D>
