@@ -78,6 +78,7 @@ QtFrontend::QtFrontend(ui::Host& host) : host_(host) {
 }
 
 QtFrontend::~QtFrontend() {
+    Quiet quiet(*this);  // tearing the windows down runs no window code (no activation)
     if (host_.frontend() == this) host_.set_frontend(nullptr);
     // Windows retired but not yet deleted go now, while the application still exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
