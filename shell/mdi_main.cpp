@@ -9,6 +9,7 @@
 #include "editors/options/frm_option.h"
 #include "editors/tones/frm_2tone.h"
 #include "files/file_dialog.h"
+#include "editors/tones/frm_5tone.h"
 #include "shared/alignment_defaults.h"
 #include "shared/dtmf_defaults.h"
 #include "shared/entry_codes.h"
@@ -349,6 +350,10 @@ void MDImain::Fm_editor_open() {
 // The signalling editors open without closing an open one first.
 void MDImain::Tone2_editor_open() {
     app_.Load<frm_2tone>();
+}
+
+void MDImain::Tone5_editor_open() {
+    app_.Load<frm_5tone>();
 }
 
 void MDImain::Language_chn_Click() {

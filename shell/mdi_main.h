@@ -30,6 +30,7 @@ public:
     void Fm_editor_open();
     void Tone2_editor_open();
     void Option_editor_open();
+    void Tone5_editor_open();
 
     // Sizes a small dialog to a third of the client area, centred and raised a little.
     void Place_dialog(ui::Form& dialog) const;

@@ -31,17 +31,6 @@ int pair_column(int c) {
     return c - (c - 1) % 3;
 }
 
-// The list item a cell opens on: the item with the cell's text (a response by its leading
-// digit, so that a text of the other language is found too), else `start`.
-int item_of(const ui::ComboBox& list, const std::string& cell, bool by_digit, int start) {
-    const std::string t = vq::trim_blanks(cell);
-    for (int i = 0; i < list.ListCount(); ++i) {
-        const std::string& item = list.List(i);
-        if (by_digit ? !t.empty() && item.substr(0, 1) == t.substr(0, 1) : item == t) return i;
-    }
-    return start;
-}
-
 }  // namespace
 
 frm_2tone::frm_2tone(App& app)
@@ -274,7 +263,7 @@ void frm_2tone::Dec_editor_show() {
     }
     // The list opens on the cell's own item, so that a click alone changes no cell.
     const std::string& cell = MSF_Decode.TextMatrix(r, c);
-    Combo_Decode.ListIndex(item_of(Combo_Decode, cell, kind == Slot_column::Response, start));
+    Combo_Decode.ListIndex(Item_of(Combo_Decode, cell, kind == Slot_column::Response, start));
 }
 
 void frm_2tone::MSF_Decode_LeaveCell() {

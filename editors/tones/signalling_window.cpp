@@ -1,5 +1,6 @@
 #include "editors/tones/signalling_window.h"
 
+#include "shared/numbers.h"
 #include "shell/mdi_main.h"
 
 namespace tones {
@@ -143,6 +144,18 @@ bool Signalling_window::Move_to(ui::Grid& grid, int r, int c) {
     if (grid.Row() != r) grid.Row(r);
     if (grid.Col() != c) grid.Col(c);
     return grid.Row() == r && grid.Col() == c;
+}
+
+void Signalling_window::Refuse_move(ui::Grid&) {}
+
+int Signalling_window::Item_of(const ui::ComboBox& list, const std::string& cell, bool by_digit,
+                               int start) {
+    const std::string t = vq::trim_blanks(cell);
+    for (int i = 0; i < list.ListCount(); ++i) {
+        const std::string& item = list.List(i);
+        if (by_digit ? !t.empty() && item.substr(0, 1) == t.substr(0, 1) : item == t) return i;
+    }
+    return start;
 }
 
 void Signalling_window::Fill(ui::ComboBox& list, const Step_list& items) {

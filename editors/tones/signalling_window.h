@@ -74,6 +74,12 @@ protected:
     static void Lay_over(ui::Control& editor, const ui::Grid& grid, bool with_height);
     // Makes (r, c) the grid's current cell; false when the cell being left refused the move.
     static bool Move_to(ui::Grid& grid, int r, int c);
+    // Refuses the move of the grid's current cell that its LeaveCell is reporting.
+    static void Refuse_move(ui::Grid& grid);
+    // The item a list laid over a cell opens on, so that a click alone changes no cell:
+    // the item with the cell's trimmed text (by its leading digit, so that a text of the
+    // other language is found too), else `start`.
+    static int Item_of(const ui::ComboBox& list, const std::string& cell, bool by_digit, int start);
     // Empties the list and fills it with the stepped numbers.
     static void Fill(ui::ComboBox& list, const Step_list& items);
     // Controls inside a page frame or a frame of a page.

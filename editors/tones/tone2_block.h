@@ -57,7 +57,6 @@ void Pack_2tone(const Tone2_fields& f, vq::Table<47, 15>& stage);
 
 // Default list selections.
 constexpr std::array<int, 3> kDefault_enc_times{60, 60, 30};  // 600, 600, 300 ms
-constexpr int kDefault_reset_time = 59;                       // 6000 ms
 
 // The defaults: Rx_image rows 0..65 cleared to 0, the decode-tone table cleared and
 // filled with its default entries, the default list selections and the default codes.

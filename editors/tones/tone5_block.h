@@ -55,7 +55,6 @@ void Show_5tone(vq::RadioData& d, Tone5_fields& f);
 void Pack_5tone(vq::RadioData& d, const Tone5_fields& f);
 
 constexpr std::array<int, 4> kDefault_delays{40, 20, 20, 0};  // 400, 200, 200, 0 ms
-constexpr int kDefault_reset_time = 59;                       // 6000 ms
 constexpr int kDefault_reply_delay = 5;                       // 1000 ms
 
 // The defaults: Rx_image rows 0..65 cleared to 0, the tone tables built, the standards

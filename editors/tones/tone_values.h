@@ -60,6 +60,8 @@ constexpr Step_list kTimes_10ms{0, 10, 101};      // "0", "10" .. "1000"
 constexpr Step_list kReset_times{100, 100, 80};   // "100", "200" .. "8000"
 constexpr Step_list kReply_delays{500, 100, 21};  // "500", "600" .. "2500"
 
+constexpr int kDefault_reset_time = 59;  // both decoders reset after 6000 ms
+
 // The list index a byte read from the radio selects: the byte, or the last item when the
 // byte lies beyond the list.
 int List_pick(Cell byte, const Step_list& list);
