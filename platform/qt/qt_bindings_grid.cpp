@@ -4,6 +4,7 @@
 // window filling a large grid cell by cell stays fast.
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -54,6 +55,10 @@ public:
             h->viewport()->installEventFilter(this);
         }
         table_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        // The text of the top-left fixed cell, over the table's corner.
+        corner_ = new QLabel(table_);
+        corner_->setTextFormat(Qt::PlainText);
+        corner_->installEventFilter(this);
         table_->viewport()->installEventFilter(this);
         table_->installEventFilter(this);
         QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -99,6 +104,7 @@ private:
         left->setVisible(fc() > 0);
         if (fr() > 0) top->setFixedHeight(px(g_.RowHeight(0)));
         if (fc() > 0) left->setFixedWidth(px(g_.ColWidth(0)));
+        show_corner();
         for (int c = 0; c < cols; ++c) {
             const int w = px(g_.ColWidth(c + c0));
             table_->setColumnHidden(c, w <= 0);
@@ -117,6 +123,17 @@ private:
             if (v == nullptr) table_->setVerticalHeaderItem(r, v = new QTableWidgetItem);
             set_text(*v, qs(g_.TextMatrix(r + r0, 0)), Qt::AlignCenter);
         }
+    }
+
+    void show_corner() {
+        corner_->setVisible(fr() > 0 && fc() > 0);
+        if (corner_->isHidden()) return;
+        const int f = table_->frameWidth();
+        corner_->setGeometry(f, f, px(g_.ColWidth(0)), px(g_.RowHeight(0)));
+        corner_->setAlignment(cell_alignment(g_.ColAlignment(0)));
+        const QString text = qs(g_.TextMatrix(0, 0));
+        if (corner_->text() != text) corner_->setText(text);
+        corner_->raise();
     }
 
     void show_cells(int rows, int cols) {
@@ -161,6 +178,10 @@ private:
 
     // The grid cell (row, column) under a mouse position on one of the three viewports.
     bool cell_at(QObject* o, const QPoint& pos, int& r, int& c) const {
+        if (o == corner_) {
+            r = c = 0;
+            return true;
+        }
         if (o == table_->viewport()) {
             const QModelIndex i = table_->indexAt(pos);
             if (!i.isValid()) return false;
@@ -223,6 +244,7 @@ private:
 
     ui::Grid& g_;
     QTableWidget* table_;
+    QLabel* corner_;
     bool pending_ = false;
     std::pair<int, int> pressed_{-1, -1};
 };

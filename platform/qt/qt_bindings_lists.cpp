@@ -139,11 +139,11 @@ public:
         bar_->setExpanding(false);
     }
     QTabBar* bar() const { return bar_; }
+    // The row of tabs across the top, as high as its tabs need (none: no height).
+    void layout_bar() { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }
 
 protected:
-    void resizeEvent(QResizeEvent*) override {
-        bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
-    }
+    void resizeEvent(QResizeEvent*) override { layout_bar(); }
     void paintEvent(QPaintEvent*) override {
         QStyleOptionTabWidgetFrame opt;
         opt.initFrom(this);
@@ -179,6 +179,7 @@ private:
             if (bar->tabText(i) != caption) bar->setTabText(i, caption);
         }
         bar->setCurrentIndex(c_.SelectedItem() - 1);
+        strip_->layout_bar();  // tabs added after the strip was sized need their height
         strip_->update();
     }
     ui::TabStrip& c_;

@@ -12,9 +12,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 
 #include <cstdio>
@@ -26,6 +28,7 @@
 #include "platform/qt/qt_program.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/host.h"
 
 // Exported by QtGui for its own test library: runs the shortcut map for a key press.
@@ -134,6 +137,29 @@ public:
     explicit OtherChild(ui::Host& h) : ChildForm(h, "OtherChild") {}
 };
 
+// A window whose tabs are added after it and its tab strip are shown, as the editors do.
+class TabbedChild : public ui::Form {
+public:
+    explicit TabbedChild(ui::Host& h) : ui::Form(h, "TabbedChild"), TabStrip1(*this, "TabStrip1") {
+        TabStrip1.Move(120, 120, 4000, 3000);
+        TabStrip1.Click = [this] { ++tab_clicks; };
+        MSF_Code.Move(240, 900, 3000, 1500);
+        MSF_Code.Rows(4);
+        MSF_Code.FormatString("^ Code|^Tone A|^Tone B");
+        MSF_Code.Click = [this] { clicked.emplace_back(MSF_Code.MouseRow(), MSF_Code.MouseCol()); };
+    }
+    void Form_Load() override {
+        Move(0, 0, 6000, 4500);
+        Show();
+        TabStrip1.add_tab("编码");
+        TabStrip1.add_tab("解码");
+    }
+    ui::TabStrip TabStrip1;
+    ui::Grid MSF_Code{*this, "MSF_Code"};
+    int tab_clicks = 0;
+    std::vector<std::pair<int, int>> clicked;
+};
+
 class QtFrontendTest : public ::testing::Test {
 protected:
     QtFrontendTest() : program(argc, argv) {
@@ -228,6 +254,43 @@ TEST_F(QtFrontendTest, ButtonClickedThroughQtRunsItsHandler) {
     child.Command1.Enabled(false);
     button->click();
     EXPECT_EQ(child.clicks, 1);
+}
+
+TEST_F(QtFrontendTest, TabsAddedAfterTheStripIsPlacedShowAndSwitch) {
+    load<MainForm>();
+    TabbedChild& child = load<TabbedChild>();
+    QWidget* strip = fe().widget(child.TabStrip1);
+    ASSERT_NE(strip, nullptr);
+    QTabBar* bar = strip->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->count(), 2);
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(bar->width(), strip->width());
+    bar->setCurrentIndex(1);
+    program.process_events();
+    EXPECT_EQ(child.TabStrip1.SelectedItem(), 2);
+    EXPECT_EQ(child.tab_clicks, 1);
+}
+
+TEST_F(QtFrontendTest, GridCornerShowsItsTextAndTakesClicks) {
+    load<MainForm>();
+    TabbedChild& child = load<TabbedChild>();
+    program.process_events();
+    QWidget* table = fe().widget(child.MSF_Code);
+    ASSERT_NE(table, nullptr);
+    QLabel* corner = table->findChild<QLabel*>();
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->text().toStdString(), " Code");
+    EXPECT_TRUE(corner->isVisible());
+    EXPECT_GT(corner->width(), 0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(corner, &press);
+    QApplication::sendEvent(corner, &release);
+    program.process_events();
+    EXPECT_EQ(child.clicked, (std::vector<std::pair<int, int>>{{0, 0}}));
 }
 
 TEST_F(QtFrontendTest, TypedLetterInDropDownListSelectsThroughKeyPress) {
