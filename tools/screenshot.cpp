@@ -9,6 +9,8 @@
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
+#include "editors/tones/frm_2tone.h"
+#include "editors/tones/frm_5tone.h"
 #include "files/file_dialog.h"
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
@@ -94,5 +96,28 @@ int main(int argc, char** argv) {
     ok = shot("options-zh") && ok;
     app.Unload<frm_option>();
     std::filesystem::remove_all(samples);
+    // The signalling editors, every page, with an editor open over a cell.
+    for (const std::string lang : {"zh", "en"}) {
+        if (lang == "en") main.Language_eng.user_click();
+        main.Tone2_editor_open();
+        frm_2tone& two = *app.Find<frm_2tone>();
+        two.MSF_Encode.user_click(2, 1);
+        ok = shot("2tone-encode-" + lang) && ok;
+        two.TabStrip1.user_select(2);
+        two.MSF_Decode.user_click(2, 2);
+        ok = shot("2tone-decode-" + lang) && ok;
+        app.Unload<frm_2tone>();
+        main.Tone5_editor_open();
+        frm_5tone& five = *app.Find<frm_5tone>();
+        five.MSF_Chann.user_click(4, 1);
+        ok = shot("5tone-standards-" + lang) && ok;
+        five.TabStrip1.user_select(2);
+        five.MSF_Encode.user_click(1, 5);
+        ok = shot("5tone-encode-" + lang) && ok;
+        five.TabStrip1.user_select(3);
+        five.MSF_Decode.user_click(1, 3);
+        ok = shot("5tone-decode-" + lang) && ok;
+        app.Unload<frm_5tone>();
+    }
     return ok ? 0 : 1;
 }

@@ -113,6 +113,9 @@ void frm_2tone::Form_Load() {
     Set_tabs(1.02, {{"编码", "Encode"}, {"解码", "Decode"}});
     Place_page(Frame_encode);
     MSF_Encode.Width(static_cast<int>(Frame_encode.Width() / 2.6));
+    Keep_right_of(
+        MSF_Encode, Frame_encode,
+        {&Label_1st, &Combo_Enc_ys1, &Label_2nd, &Combo_Enc_ys2, &Label_gap, &Combo_enc_ys3});
     Place_page(Frame_Decode);
     MSF_Decode.Width(static_cast<int>(Frame_Decode.Width() / 1.02));
     MSF_Decode.Height(4000);

@@ -146,6 +146,8 @@ frm_5tone::frm_5tone(App& app)
     }
     Set_grid(MSF_Chann, 3840, 720, 4000, 4695, 4);
     MSF_Chann.SetFont(large);
+    // Rows as high as the larger font needs; the 16 rows still fit the grid's height.
+    for (int r = 0; r <= tones::kCodes; ++r) MSF_Chann.RowHeight(r, 285);
     Combo_edit.Visible(false);
     Text_Edit.Move(6360, 1680, 855, 375);
     Text_Edit.Visible(false);
@@ -269,6 +271,9 @@ void frm_5tone::Form_Load() {
     MSF_Chann.Width(static_cast<int>(Frame_std.Width() / 1.8));
     Place_page(Frame_encode);
     MSF_Encode.Width(static_cast<int>(Frame_encode.Width() / 1.6));
+    Keep_right_of(MSF_Encode, Frame_encode,
+                  {&Label_enc_ys1, &Label_enc_ys2, &Label_enc_ys3, &Label_enc_ys4, &Combo_Enc_ys1,
+                   &Combo_Enc_ys2, &Combo_enc_ys3, &Combo_Enc_ys4});
     Place_page(Frame_Decode);
     MSF_Decode.Width(static_cast<int>(Frame_Decode.Width() / 1.02));
     MSF_Decode.Height(4000);

@@ -1,5 +1,7 @@
 #include "editors/tones/signalling_window.h"
 
+#include <algorithm>
+
 #include "shared/numbers.h"
 #include "shell/mdi_main.h"
 
@@ -161,6 +163,20 @@ int Signalling_window::Item_of(const ui::ComboBox& list, const std::string& cell
 void Signalling_window::Fill(ui::ComboBox& list, const Step_list& items) {
     list.Clear();
     for (int i = 0; i < items.count; ++i) list.AddItem(items.item(i));
+}
+
+void Signalling_window::Keep_right_of(const ui::Grid& grid, const ui::Frame& page,
+                                      std::initializer_list<ui::Control*> controls) {
+    constexpr int kGap = 120;
+    int left = page.Width(), right = 0;
+    for (const ui::Control* c : controls) {
+        left = std::min(left, c->Left());
+        right = std::max(right, c->Left() + c->Width());
+    }
+    const int wanted = grid.Left() + grid.Width() + kGap - left;
+    const int room = page.Width() - kGap - right;
+    const int dx = std::max(0, std::min(wanted, room));
+    for (ui::Control* c : controls) c->Left(c->Left() + dx);
 }
 
 void Signalling_window::Put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls) {

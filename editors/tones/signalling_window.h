@@ -82,6 +82,10 @@ protected:
     static int Item_of(const ui::ComboBox& list, const std::string& cell, bool by_digit, int start);
     // Empties the list and fills it with the stepped numbers.
     static void Fill(ui::ComboBox& list, const Step_list& items);
+    // Moves controls that stand to the right of a grid on its page further right, as one
+    // block, where the grid has grown into them with the window, as far as the page allows.
+    static void Keep_right_of(const ui::Grid& grid, const ui::Frame& page,
+                              std::initializer_list<ui::Control*> controls);
     // Controls inside a page frame or a frame of a page.
     static void Put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls);
     // A code grid: placed, a header row and 15 code rows, the grid font.
