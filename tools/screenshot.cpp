@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
 
     MDImain& main = app.main();
     bool ok = shot("main-zh");
+    frm_chann* chann = app.Find<frm_chann>();
+    chann->Command_def.user_click();
+    chann->MSF_Chann.user_click(6, 4);  // the tone list open on a decode tone
+    ok = shot("channels-zh") && ok;
+    app.Unload<frm_chann>();
     const std::string samples = sample_folder();
     main.File_Open.user_click();
     app.Find<Form_open_chann>()->Dir1.Path(samples);
@@ -90,6 +96,12 @@ int main(int argc, char** argv) {
     app.Find<Form_save_chann>()->Dir1.Path(samples);
     ok = shot("file-save-en") && ok;
     app.Unload<Form_save_chann>();
+    main.Channel_edit.user_click();
+    app.Find<frm_chann>()->MSF_Chann.user_click(3, 2);  // the text editor on a frequency
+    ok = shot("channels-en") && ok;
+    app.Find<frm_chann>()->MSF_Chann.user_click(7, 8);
+    ok = shot("channels-list-en") && ok;
+    app.Unload<frm_chann>();
     main.Optional_edit.user_click();
     ok = shot("options-en") && ok;
     main.Language_chn.user_click();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "editors/channels/chann_record.h"
+#include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "shared/conversions.h"
 #include "shared/numbers.h"
@@ -25,6 +26,7 @@ constexpr int kColCode = 11;
 constexpr int kColName = 12;
 
 constexpr int kEnter = 13;
+constexpr int kFileRows = 496;  // the channel file holds image rows 0..495
 
 const char* const kHeaderChinese =
     "^信道号|^ 工作频段 |^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|"
@@ -235,12 +237,10 @@ void frm_chann::Form_Load() {
     Layout();
     Text_Edit.Visible(false);
 
-    Rebuild_rows(0);
     Read_busy = false;
     Write_busy = false;
-    ProgressBar1.Value(0);
-    ProgressBar1.Visible(false);
-    Label_tr_count.Caption("");
+    Reset_progress();
+    Rebuild_rows(0);
 }
 
 void frm_chann::Label_window() {
@@ -343,6 +343,60 @@ void frm_chann::Command_close_Click() {
     app_.Unload<frm_chann>();
     app_.Unload<Form_open_chann>();
     app_.Unload<Form_save_chann>();
+}
+
+// --- own file ---------------------------------------------------------------------------
+
+// The whole file is checked before a byte of the image changes.
+void frm_chann::Chann_file_load() {
+    Commit_pending_edit();
+    const files::File_error e =
+        files::Load_rows(d_.File_name, d_.Radio_image, 0, kFileRows, 16, 0, 255);
+    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    const int rows = Channel_rows();
+    MSF_Chann.Rows(rows + 1);
+    MSF_Chann.Col(kColLabel);
+    for (int r = 1; r <= rows; ++r) {
+        MSF_Chann.Row(r);
+        MSF_Chann.Text(std::to_string(r - 1));
+    }
+    for (int r = 1; r <= rows; ++r) Chann_row_show(r);
+    files::Warn_box(host(), d_.Lang_chn, "参数从文件调入成功 ！",
+                    "Succeed fold the parameter from file.");
+    Reset_progress();
+}
+
+void frm_chann::Chann_file_save() {
+    Commit_pending_edit();
+    Label_tr_count.Caption(Chinese() ? "正在保存参数。。。" : "Storing parameter parameter...");
+    const files::File_error e = files::Save_rows(d_.File_name, d_.Radio_image, 0, kFileRows, 16);
+    if (e != files::File_error::None) {
+        Label_tr_count.Caption("");
+        return files::Warn_failure(host(), d_.Lang_chn, e);
+    }
+    Label_tr_count.Caption(Chinese() ? "保存参数正常 ！" : "Store  parameter in gear.");
+    files::Warn_box(host(), d_.Lang_chn, "参数保存完毕 ！", "Complete storing  parameter.");
+    Reset_progress();
+}
+
+void frm_chann::Reset_progress() {
+    ProgressBar1.Value(0);
+    ProgressBar1.Visible(false);
+    Label_tr_count.Caption("");
+}
+
+void frm_chann::File_open_show() {
+    if (Read_busy || Write_busy) return Warn_transfer_busy();
+    app_.Load<Form_open_chann>();
+}
+
+void frm_chann::File_save_show() {
+    if (Read_busy || Write_busy) return Warn_transfer_busy();
+    app_.Load<Form_save_chann>();
+}
+
+void frm_chann::Warn_transfer_busy() {
+    Warn("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .");
 }
 
 // --- editors ----------------------------------------------------------------------------

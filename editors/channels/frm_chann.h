@@ -43,6 +43,13 @@ public:
     void Chann_para_del(int row);
     void Chann_para_clr(int row);
 
+    // The window's own channel file (image rows 0..495 at File_name) and the launchers of
+    // the whole-image dialogs; nothing in the program calls them.
+    void Chann_file_load();
+    void Chann_file_save();
+    void File_open_show();
+    void File_save_show();
+
     // The window itself receiving the focus (no control event delivers it).
     void Form_GotFocus();
     void Form_LostFocus() {}
@@ -109,6 +116,8 @@ private:
         MSF_Chann.TextMatrix(row, col, text);
     }
     void Warn(const char* chinese, const char* english, bool capital_prompt = false);
+    void Warn_transfer_busy();
+    void Reset_progress();
     bool Chinese() const { return d_.Lang_chn != 0; }
 
     App& app_;
