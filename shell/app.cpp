@@ -1,9 +1,13 @@
 #include "shell/app.h"
 
+#include "platform/serial/posix_ports.h"
 #include "shell/mdi_main.h"
 #include "shell/pending_edit.h"
 
-App::App(ui::Host& host) : host_(host), data_(std::make_unique<vq::RadioData>()) {}
+App::App(ui::Host& host)
+    : host_(host),
+      data_(std::make_unique<vq::RadioData>()),
+      ports_(std::make_unique<serial::Posix_ports>()) {}
 
 App::~App() = default;
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "platform/serial/device.h"
 #include "platform/system/system_services.h"
 #include "platform/ui/host.h"
 #include "shared/radio_data.h"
@@ -21,6 +22,9 @@ public:
     vq::RadioData& data() { return *data_; }
     ui::Host& host() { return host_; }
     sys::SystemServices& system() { return system_; }
+    // The serial ports the windows open: the real devices unless replaced (tests).
+    serial::Ports& ports() { return *ports_; }
+    void use_ports(std::unique_ptr<serial::Ports> ports) { ports_ = std::move(ports); }
     MDImain& main();  // the main window; open from start() to the end of the program
 
     // Loads window F (nothing when it is open) and returns it.
@@ -49,4 +53,5 @@ private:
     ui::Host& host_;
     std::unique_ptr<vq::RadioData> data_;
     sys::SystemServices system_;
+    std::unique_ptr<serial::Ports> ports_;
 };

@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 
 Harness::Harness(int screen_width_px, int screen_height_px) {
     host.screen().width_px = screen_width_px;
     host.screen().height_px = screen_height_px;
+    auto ports = std::make_unique<serial::Memory_ports>(loop);
+    ports_ = ports.get();
+    app.use_ports(std::move(ports));
 }
 
 void Harness::start() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/loop/event_loop.h"
+#include "platform/serial/memory_ports.h"
 #include "platform/ui/host.h"
 #include "shell/app.h"
 #include "shell/mdi_main.h"
@@ -28,6 +29,9 @@ public:
     std::vector<ui::LogEntry> boxes() const { return host.boxes(); }
     int loads(const std::string& form) const;  // how often window `form` has loaded
     void advance(loop::Millis ms) { loop.advance(ms); }
+    // The windows' serial ports lead to cables in memory: port n exists once line(n) has
+    // been asked for (a radio emulator is attached to it).
+    serial::Memory_line& line(int port) { return ports_->line(port); }
 
     loop::VirtualClock clock;
     loop::EventLoop loop{clock};
@@ -35,5 +39,6 @@ public:
     App app{host};
 
 private:
+    serial::Memory_ports* ports_ = nullptr;
     [[noreturn]] static void fail_not_open(const char* name);
 };
