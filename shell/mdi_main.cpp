@@ -10,6 +10,8 @@
 #include "editors/tones/frm_2tone.h"
 #include "editors/tones/frm_5tone.h"
 #include "files/file_dialog.h"
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
 #include "shared/alignment_defaults.h"
 #include "shared/dtmf_defaults.h"
 #include "shared/entry_codes.h"
@@ -106,24 +108,28 @@ struct ToolAction {
     void (MDImain::*action)();
 };
 
-const std::array<ToolAction, 4> kToolActions{{
+const ToolAction kToolActions[] = {
     {"open", &MDImain::File_Open_Click},
     {"save", &MDImain::File_save_Click},
     {"edit_chann", &MDImain::Channel_edit_Click},
+    {"read", &MDImain::Prog_read_Click},
+    {"write", &MDImain::Prog_write_Click},
     {"exit", &MDImain::Exit_program},
-}};
+};
 
 // Windows that a language switch reopens while their loaded flag is set, in this order:
 // frm_option, frm_chann, Form_setup, Form_save_chann, Form_open_chann, Form_Comm_Read,
 // Form_Comm_Write, frm_dtmf (the last one reopened ends up in front).
-const std::array<Reopenable, 6> kReopenedBySwitch{{
+const Reopenable kReopenedBySwitch[] = {
     {&RadioData::Option_loaded, &reopen<frm_option>},
     {&RadioData::Chann_loaded, &reopen<frm_chann>},
     {&RadioData::Setup_loaded, &reopen<Form_setup>},
     {&RadioData::Save_chann_loaded, &reopen<Form_save_chann>},
     {&RadioData::Open_chann_loaded, &reopen<Form_open_chann>},
+    {&RadioData::Comm_read_loaded, &reopen<Form_Comm_Read>},
+    {&RadioData::Comm_write_loaded, &reopen<Form_Comm_Write>},
     {&RadioData::Dtmf_loaded, &reopen<frm_dtmf>},
-}};
+};
 
 // The smallest screen, in twips, on which every window fits.
 constexpr int kMinScreenHeight = 11500;
@@ -182,6 +188,8 @@ MDImain::MDImain(App& app)
     File_exit.Click = [this] { File_exit_Click(); };
     Menu_Exit.Click = [this] { Menu_Exit_Click(); };
     Optional_edit.Click = [this] { Optional_edit_Click(); };
+    Prog_read.Click = [this] { Prog_read_Click(); };
+    Prog_write.Click = [this] { Prog_write_Click(); };
     proc_setup.Click = [this] { proc_setup_Click(); };
     about.Click = [this] { about_Click(); };
     Channel_edit.Click = [this] { Channel_edit_Click(); };
@@ -302,6 +310,15 @@ void MDImain::File_Open_Click() {
 void MDImain::File_save_Click() {
     app_.Commit_pending_edits();
     reopen<Form_save_chann>(app_);
+}
+
+// A transfer window refuses to close while its transfer runs; it then stays as it is.
+void MDImain::Prog_read_Click() {
+    reopen<Form_Comm_Read>(app_);
+}
+
+void MDImain::Prog_write_Click() {
+    reopen<Form_Comm_Write>(app_);
 }
 
 void MDImain::proc_setup_Click() {

@@ -43,6 +43,9 @@ public:
     void Exit_program();
     // Edit > channel editor and the toolbar's edit_chann: reopens the channel editor.
     void Channel_edit_Click();
+    // Program > Read and Write, also the toolbar's "read" and "write": reopen the window.
+    void Prog_read_Click();
+    void Prog_write_Click();
     // Captions, check marks, panels and the window caption for the current language.
     // At start-up panels 4 and 6 carry their longer Chinese texts.
     void Label_main_window(bool at_startup);

@@ -1,0 +1,116 @@
+#include "link/comm_window.h"
+
+#include <cmath>
+
+#include "shell/mdi_main.h"
+
+namespace {
+
+const xfer::Box kCloseRefused{
+    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,"},
+    {"操作提示", "Operate prompt"}};
+const xfer::Bilingual kCancel{"取消", "Cancel"};
+const xfer::Bilingual kHelp{"帮助", "Help"};
+
+constexpr int kAutoCloseMs = 200;
+
+// Layout inside the client area, in twips.
+constexpr int kMargin = 240;
+constexpr int kBarHeight = 300;
+constexpr int kLabelHeight = 300;
+constexpr int kButtonWidth = 1095;
+constexpr int kButtonHeight = 375;
+
+int twips(double v) {
+    return static_cast<int>(std::lround(v));
+}
+
+}  // namespace
+
+Comm_window::Comm_window(App& app, const char* name, ui::CommandButton& start_button,
+                         vq::Cell vq::RadioData::*loaded)
+    : ui::Form(app.host(), name),
+      ProgressBar1(*this, "ProgressBar1"),
+      Label_tr_count(*this, "Label_tr_count"),
+      Command_Cancel(*this, "Command_Cancel"),
+      Command_Help(*this, "Command_Help"),
+      Timer1(*this, "Timer1"),
+      Timer2(*this, "Timer2"),
+      Timer3(*this, "Timer3"),
+      Timer4(*this, "Timer4"),
+      MSC(*this, "MSC", app.ports()),
+      app_(app),
+      d_(app.data()),
+      link_(app, xfer::Controls{MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count},
+            xfer::Whole_radio_profile()),
+      start_button_(start_button),
+      loaded_(loaded) {
+    BorderStyle(ui::Border::FixedSingle);
+    MaxButton(false);
+    ProgressBar1.Min(0);
+    ProgressBar1.Max(100);
+    Label_tr_count.Alignment(ui::Align::Center);
+    Command_Cancel.Click = [this] { Command_Cancel_Click(); };
+    Timer4.Tick = [this] { Timer4_Timer(); };
+}
+
+void Comm_window::Load_window(const xfer::Bilingual& caption,
+                              const xfer::Bilingual& start_caption) {
+    d_.*loaded_ = vq::kTrue;
+    Auto_close = vq::kFalse;
+    const MDImain& main = app_.main();
+    Width(twips(main.Width() / 2.5));
+    Height(twips(main.Height() / 4.0));
+    Left(twips((main.Width() - Width()) / 2.0));
+    Top(twips((main.Height() - Height()) / 1.45));
+
+    const int inner = ScaleWidth() - 2 * kMargin;
+    ProgressBar1.Move(kMargin, kMargin, inner, kBarHeight);
+    Label_tr_count.Move(kMargin, kMargin + kBarHeight + 120, inner, kLabelHeight);
+    const int gap = (inner - 3 * kButtonWidth) / 2;
+    const int top = ScaleHeight() - kMargin - kButtonHeight;
+    ui::CommandButton* buttons[] = {&start_button_, &Command_Cancel, &Command_Help};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->Move(kMargin + i * (kButtonWidth + gap), top, kButtonWidth, kButtonHeight);
+        buttons[i]->TabIndex(i);
+    }
+
+    Caption(caption.in(d_));
+    start_button_.Caption(start_caption.in(d_));
+    Command_Cancel.Caption(kCancel.in(d_));
+    Command_Help.Caption(kHelp.in(d_));
+    Timer4.Interval(kAutoCloseMs);
+}
+
+// A window whose transfer runs, or waits for its failure report, stays open: closing
+// it would end the transfer without a word.
+bool Comm_window::Form_Unload() {
+    if (link_.In_transfer()) {
+        Refuse_close();
+        return false;
+    }
+    link_.Stop();
+    d_.*loaded_ = vq::kFalse;
+    return true;
+}
+
+void Comm_window::Refuse_close() {
+    app_.host().MsgBox(kCloseRefused.text.in(d_), ui::vbExclamation, kCloseRefused.title.in(d_));
+}
+
+void Comm_window::Command_Cancel_Click() {
+    if (link_.Busy()) {
+        Refuse_close();
+        return;
+    }
+    if (MSC.PortOpen()) MSC.PortOpen(false);
+    app_.host().unload_form(*this);
+}
+
+void Comm_window::Timer4_Timer() {
+    if (Auto_close == vq::kTrue) app_.host().unload_form(*this);
+}
+
+void Comm_window::Close_me() {
+    app_.host().unload_form(*this);
+}
