@@ -14,9 +14,6 @@ namespace qtfront {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-
 struct KindFactory {
     ui::Kind kind;
     Factory make;
@@ -65,6 +62,7 @@ void Binding::detach() {
     if (!alive_) return;
     alive_ = false;
     if (control_.view() == this) control_.attach(nullptr);
+    window_.frontend().forget_control(control_);
     if (widget_) window_.frontend().remove_widget(widget_);
 }
 
@@ -128,20 +126,27 @@ void Binding::show_colours() {
 }
 
 void Binding::deliver(const std::function<void()>& event) {
-    if (!alive_) return;
+    if (!alive_ || window_.frontend().refused(control_)) return;
     event();
     window_.frontend().settle();
     if (alive_) refresh();
 }
 
 int key_code(const QKeyEvent& e) {
-    if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const Qt::KeyboardModifiers mods = e.modifiers();
+    if (mods & (Qt::AltModifier | Qt::MetaModifier)) return 0;
+    if (mods & Qt::ControlModifier) {
+        const int k = e.key();
+        return k >= Qt::Key_A && k <= Qt::Key_Z ? k - Qt::Key_A + 1 : 0;
+    }
     switch (e.key()) {
         case Qt::Key_Backspace:
-            return kBackspace;
+            return ui::kKeyBackspace;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return kEnter;
+            return ui::kKeyEnter;
+        case Qt::Key_Escape:
+            return ui::kKeyEscape;
         default:
             break;
     }

@@ -36,6 +36,9 @@ public:
     // The control is going away: never touch it (or the widget) again.
     void detach();
     bool alive() const { return alive_; }
+    // Runs a user event on the control (unless the focus move that came with it was
+    // refused), lets the host destroy what unloaded, redraws.
+    void deliver(const std::function<void()>& event);
 
 protected:
     void set_widget(QWidget* w);
@@ -43,8 +46,6 @@ protected:
     // Parent, geometry, enabled, tooltip, font, colours, visibility; bars override it.
     virtual void show_common();
     virtual QRect geometry_px() const;
-    // Runs a user event on the control, lets the host destroy what unloaded, redraws.
-    void deliver(const std::function<void()>& event);
 
 private:
     void show_font();
@@ -61,7 +62,8 @@ private:
 };
 
 // The code a KeyPress handler sees for a key: a printable character by its code point,
-// Backspace 8, Enter 13; 0 for a key that does not go through KeyPress.
+// Backspace 8, Enter 13, Esc 27, Ctrl+A..Ctrl+Z 1..26; 0 for a key without a character
+// code (cursor keys, Delete, function keys, Alt combinations).
 int key_code(const QKeyEvent& e);
 
 // Creates the binding for a control's kind (nullptr when the kind shows nothing).

@@ -16,6 +16,7 @@
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_line_edit.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui/controls.h"
@@ -23,10 +24,6 @@
 namespace qtfront {
 
 namespace {
-
-constexpr int kBackspace = 8;
-constexpr int kEnter = 13;
-constexpr int kNoLimit = 32767;
 
 Qt::Alignment horizontal(ui::Align a) {
     constexpr std::array<Qt::AlignmentFlag, 3> kAlign{Qt::AlignLeft, Qt::AlignRight,
@@ -119,84 +116,29 @@ private:
 
 // --- TextBox -----------------------------------------------------------------------------
 
-// Keys go through KeyPress before the line edit sees them; what the user edits comes back
-// as the new text (textEdited: the user's edits only).
 class TextBinding final : public Binding {
 public:
     TextBinding(FormWindow& w, ui::TextBox& c) : Binding(w, c), c_(c) {
         edit_ = new QLineEdit(w.page());
         edit_->setFrame(true);
-        edit_->installEventFilter(this);
-        QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { take_text(); });
-        QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, [this] { take_caret(); });
-        QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { take_caret(); });
+        link_ =
+            new LineEditLink(*this, edit_, edit_,
+                             {[this](int code) { return c_.user_key_press(code); },
+                              [this](const std::string& t) { c_.user_paste(t); },
+                              [this](const std::string& t) { c_.user_set_text(t); },
+                              [this](int start, int length) { c_.user_select(start, length); }});
         set_widget(edit_);
     }
 
 private:
     void show_state() override {
-        const QString text = qs(c_.Text());
-        if (edit_->text() != text) edit_->setText(text);
-        edit_->setMaxLength(c_.MaxLength() > 0 ? c_.MaxLength() : kNoLimit);
-        edit_->setReadOnly(c_.Locked());
+        link_->show(c_.Text(), c_.SelStart(), c_.SelLength(), c_.Locked());
         edit_->setAlignment(horizontal(c_.Alignment()) | Qt::AlignVCenter);
-        const std::pair<int, int> sel{c_.SelStart(), c_.SelLength()};
-        if (!editing_ && sel != shown_sel_) {
-            if (sel.second > 0)
-                edit_->setSelection(sel.first, sel.second);
-            else
-                edit_->setCursorPosition(sel.first);
-        }
-        shown_sel_ = sel;
-    }
-
-    void take_text() {
-        editing_ = true;
-        deliver([this] { c_.user_set_text(ss(edit_->text())); });
-        editing_ = false;
-    }
-
-    // The caret the user moves is the text box's selection (code reads SelStart).
-    void take_caret() {
-        if (!alive()) return;
-        editing_ = true;
-        const int start =
-            edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
-        c_.SelStart(start);
-        c_.SelLength(static_cast<int>(edit_->selectedText().size()));
-        editing_ = false;
-    }
-
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int code = key_code(*static_cast<QKeyEvent*>(e));
-        if (code == 0) return false;
-        // With a default button Enter presses it and is no key of the text box.
-        if (code == kEnter && window().button(true) != nullptr) return false;
-        int left = 0;
-        deliver([&] { left = c_.user_key_press(code); });
-        if (!alive() || left == 0) return true;
-        if (left == code) return false;  // the line edit types it; textEdited follows
-        type_instead(left);
-        return true;
-    }
-
-    // KeyPress replaced the key: type the replacement instead.
-    void type_instead(int code) {
-        if (edit_->isReadOnly()) return;
-        if (code == kBackspace) {
-            edit_->backspace();
-        } else if (code >= 32) {
-            const char32_t cp = static_cast<char32_t>(code);
-            edit_->insert(QString::fromUcs4(&cp, 1));
-        }
-        take_text();
     }
 
     ui::TextBox& c_;
     QLineEdit* edit_;
-    bool editing_ = false;
-    std::pair<int, int> shown_sel_{-1, -1};
+    LineEditLink* link_;
 };
 
 // --- CheckBox, OptionButton --------------------------------------------------------------

@@ -1,7 +1,10 @@
 // Binding of the grid: a table whose fixed row 0 and fixed column 0 are the header
-// labels. Every mouse press goes to the control (which moves the current cell and fires
-// Click); Qt only draws. Cell texts are redrawn once per burst of changes, so that a
-// window filling a large grid cell by cell stays fast.
+// labels (one fixed row and one fixed column at most). Every mouse press and every cursor
+// key goes to the control (which moves the current cell, scrolls and fires its events);
+// Qt only draws, on the control's pixel layout (grid.h): a 2-pixel frame, headers and
+// sections of the control's pixel sizes, 17-pixel scroll bars where the control has them,
+// and the scroll position the control holds. Cell texts are redrawn once per burst of
+// changes, so that a window filling a large grid cell by cell stays fast.
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,7 +25,36 @@ namespace qtfront {
 
 namespace {
 
-constexpr int kEnter = 13;
+// A scroll bar exactly as thick as the control's layout says.
+class LayoutScrollBar final : public QScrollBar {
+public:
+    explicit LayoutScrollBar(Qt::Orientation o) : QScrollBar(o) {}
+    QSize sizeHint() const override {
+        QSize s = QScrollBar::sizeHint();
+        if (orientation() == Qt::Vertical) {
+            s.setWidth(ui::Grid::kScrollBarPx);
+        } else {
+            s.setHeight(ui::Grid::kScrollBarPx);
+        }
+        return s;
+    }
+};
+
+struct NavKeyOf {
+    int key;
+    ui::NavKey nav;
+};
+
+constexpr std::array<NavKeyOf, 8> kNavKeys{{
+    {Qt::Key_Left, ui::NavKey::Left},
+    {Qt::Key_Right, ui::NavKey::Right},
+    {Qt::Key_Up, ui::NavKey::Up},
+    {Qt::Key_Down, ui::NavKey::Down},
+    {Qt::Key_Home, ui::NavKey::Home},
+    {Qt::Key_End, ui::NavKey::End},
+    {Qt::Key_PageUp, ui::NavKey::PageUp},
+    {Qt::Key_PageDown, ui::NavKey::PageDown},
+}};
 
 Qt::Alignment cell_alignment(ui::Align a) {
     constexpr std::array<Qt::AlignmentFlag, 3> kAlign{Qt::AlignLeft, Qt::AlignRight,
@@ -48,6 +80,10 @@ public:
         table_->setWordWrap(false);
         table_->setAutoScroll(false);
         table_->setCornerButtonEnabled(false);
+        table_->setTabKeyNavigation(false);  // Tab leaves the grid, as the platform's does
+        table_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);  // ui::Grid::kBorderPx
+        table_->setVerticalScrollBar(new LayoutScrollBar(Qt::Vertical));
+        table_->setHorizontalScrollBar(new LayoutScrollBar(Qt::Horizontal));
         for (QHeaderView* h : {table_->horizontalHeader(), table_->verticalHeader()}) {
             h->setSectionResizeMode(QHeaderView::Fixed);
             h->setMinimumSectionSize(1);
@@ -65,8 +101,6 @@ public:
                          [this] { user_scrolled(); });
         QObject::connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
                          [this] { user_scrolled(); });
-        QObject::connect(table_, &QTableWidget::currentCellChanged, this,
-                         [this](int r, int c) { user_moved(r, c); });
         set_widget(table_);
     }
 
@@ -85,8 +119,8 @@ private:
 
     void redraw() {
         QtFrontend::Quiet quiet(window().frontend());
-        const QSignalBlocker b1(table_), b2(table_->verticalScrollBar()),
-            b3(table_->horizontalScrollBar()), b4(table_->selectionModel());
+        redrawing_ = true;
+        const QSignalBlocker b1(table_), b4(table_->selectionModel());
         const int rows = std::max(0, g_.Rows() - g_.FixedRows());
         const int cols = std::max(0, g_.Cols() - g_.FixedCols());
         if (table_->rowCount() != rows) table_->setRowCount(rows);
@@ -94,6 +128,7 @@ private:
         show_headers(rows, cols);
         show_cells(rows, cols);
         show_position(rows, cols);
+        redrawing_ = false;
     }
 
     void show_headers(int rows, int cols) {
@@ -102,11 +137,11 @@ private:
         QHeaderView* left = table_->verticalHeader();
         top->setVisible(fr() > 0);
         left->setVisible(fc() > 0);
-        if (fr() > 0) top->setFixedHeight(px(g_.RowHeight(0)));
-        if (fc() > 0) left->setFixedWidth(px(g_.ColWidth(0)));
+        if (fr() > 0) top->setFixedHeight(g_.row_px(0));
+        if (fc() > 0) left->setFixedWidth(g_.col_px(0));
         show_corner();
         for (int c = 0; c < cols; ++c) {
-            const int w = px(g_.ColWidth(c + c0));
+            const int w = g_.col_px(c + c0);
             table_->setColumnHidden(c, w <= 0);
             if (w > 0 && top->sectionSize(c) != w) top->resizeSection(c, w);
             if (fr() == 0) continue;
@@ -115,7 +150,7 @@ private:
             set_text(*h, qs(g_.TextMatrix(0, c + c0)), cell_alignment(g_.ColAlignment(c + c0)));
         }
         for (int r = 0; r < rows; ++r) {
-            const int h = px(g_.RowHeight(r + r0));
+            const int h = g_.row_px(r + r0);
             table_->setRowHidden(r, h <= 0);
             if (h > 0 && left->sectionSize(r) != h) left->resizeSection(r, h);
             if (fc() == 0) continue;
@@ -129,7 +164,7 @@ private:
         corner_->setVisible(fr() > 0 && fc() > 0);
         if (corner_->isHidden()) return;
         const int f = table_->frameWidth();
-        corner_->setGeometry(f, f, px(g_.ColWidth(0)), px(g_.RowHeight(0)));
+        corner_->setGeometry(f, f, g_.col_px(0), g_.row_px(0));
         corner_->setAlignment(cell_alignment(g_.ColAlignment(0)));
         const QString text = qs(g_.TextMatrix(0, 0));
         if (corner_->text() != text) corner_->setText(text);
@@ -152,9 +187,18 @@ private:
         }
     }
 
+    // The scroll bars and the scroll position are the control's.
     void show_position(int rows, int cols) {
+        const ui::Grid::View v = g_.view();
+        table_->setVerticalScrollBarPolicy(v.vbar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        table_->setHorizontalScrollBarPolicy(v.hbar ? Qt::ScrollBarAlwaysOn
+                                                    : Qt::ScrollBarAlwaysOff);
         const int r = g_.Row() - g_.FixedRows(), c = g_.Col() - g_.FixedCols();
-        if (r >= 0 && r < rows && c >= 0 && c < cols) table_->setCurrentCell(r, c);
+        if (r >= 0 && r < rows && c >= 0 && c < cols) {
+            table_->setCurrentCell(r, c);
+        } else {
+            table_->setCurrentCell(-1, -1);
+        }
         // The scroll ranges follow the new sizes before the position is set.
         QMetaObject::invokeMethod(table_, "updateGeometries");
         table_->verticalScrollBar()->setValue(g_.TopRow() - g_.FixedRows());
@@ -162,18 +206,10 @@ private:
     }
 
     void user_scrolled() {
+        if (redrawing_ || !alive()) return;
         const int top = table_->verticalScrollBar()->value() + g_.FixedRows();
         const int left = table_->horizontalScrollBar()->value() + g_.FixedCols();
         deliver([this, top, left] { g_.user_scroll(top, left); });
-    }
-
-    // The keyboard moved the current cell.
-    void user_moved(int r, int c) {
-        if (r < 0 || c < 0) return;
-        deliver([this, r, c] {
-            g_.Row(r + g_.FixedRows());
-            g_.Col(c + g_.FixedCols());
-        });
     }
 
     // The grid cell (row, column) under a mouse position on one of the three viewports.
@@ -236,8 +272,15 @@ private:
 
     bool key(QEvent* e) {
         if (e->type() != QEvent::KeyPress) return false;
-        const int code = key_code(*static_cast<QKeyEvent*>(e));
-        if (code == 0 || (code == kEnter && window().button(true) != nullptr)) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        for (const NavKeyOf& n : kNavKeys) {
+            if (k->key() != n.key) continue;
+            const bool ctrl = (k->modifiers() & Qt::ControlModifier) != 0;
+            deliver([this, n, ctrl] { g_.user_nav_key(n.nav, ctrl); });
+            return true;
+        }
+        const int code = key_code(*k);
+        if (code == 0) return false;
         deliver([this, code] { g_.user_key_press(code); });
         return true;
     }
@@ -246,6 +289,7 @@ private:
     QTableWidget* table_;
     QLabel* corner_;
     bool pending_ = false;
+    bool redrawing_ = false;
     std::pair<int, int> pressed_{-1, -1};
 };
 

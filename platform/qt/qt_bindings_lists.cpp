@@ -9,20 +9,20 @@
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_line_edit.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui/controls.h"
 
 namespace qtfront {
 
 namespace {
-
-constexpr int kEnter = 13;
 
 template <class List>
 QStringList items_of(const List& c) {
@@ -53,14 +53,17 @@ void show_items(QComboBox& box, const QStringList& items) {
 // --- ComboBox ------------------------------------------------------------------------------
 
 // A drop-down list selects by typed letters in the control layer, not in Qt: every
-// printable key goes to user_key_press and Qt never sees it. An edit field runs KeyPress
-// first and then lets the line edit type (or types the replacement itself).
+// printable key goes to user_key_press and Qt never sees it. An edit field edits through
+// the control (LineEditLink). Items added at the end are appended in one batch after the
+// handler that adds them returns, so a window filling thousands of items stays fast; any
+// other change of the items rebuilds the list.
 class ComboBinding final : public Binding {
 public:
     ComboBinding(FormWindow& w, ui::ComboBox& c) : Binding(w, c), c_(c) {
         box_ = new QComboBox(w.page());
         box_->setInsertPolicy(QComboBox::NoInsert);
         box_->setMaxVisibleItems(12);
+        box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         box_->installEventFilter(this);
         box_->view()->installEventFilter(this);
         QObject::connect(box_, &QComboBox::activated, this,
@@ -73,60 +76,66 @@ private:
 
     void show_state() override {
         if (box_->isEditable() != editable()) set_editable(editable());
-        show_items(*box_, items_of(c_));
-        if (box_->currentIndex() != c_.ListIndex()) box_->setCurrentIndex(c_.ListIndex());
-        if (QLineEdit* edit = box_->lineEdit()) {
-            const QString text = qs(c_.Text());
-            if (edit->text() != text) edit->setText(text);
-            edit->setReadOnly(c_.Locked());
+        if (shown_generation_ != c_.items_generation() || box_->count() > c_.ListCount()) {
+            box_->clear();
+            shown_generation_ = c_.items_generation();
         }
+        if (box_->count() < c_.ListCount()) {
+            if (!batch_due_) {
+                wait_for_batch();
+                return;  // index and text follow with the items
+            }
+            QStringList items;
+            for (int i = box_->count(); i < c_.ListCount(); ++i) items << qs(c_.List(i));
+            box_->addItems(items);
+        }
+        if (box_->currentIndex() != c_.ListIndex()) box_->setCurrentIndex(c_.ListIndex());
+        if (link_ != nullptr) link_->show(c_.Text(), c_.SelStart(), c_.SelLength(), c_.Locked());
+    }
+
+    void wait_for_batch() {
+        if (batch_waiting_) return;
+        batch_waiting_ = true;
+        QTimer::singleShot(0, box_, [this] {
+            batch_waiting_ = false;
+            if (!alive()) return;
+            batch_due_ = true;
+            refresh();
+            batch_due_ = false;
+        });
     }
 
     void set_editable(bool on) {
         box_->setEditable(on);
+        link_ = nullptr;
         if (!on) return;
         box_->setCompleter(nullptr);  // the user's text as typed, never completed
-        QLineEdit* edit = box_->lineEdit();
-        edit->installEventFilter(this);
-        QObject::connect(edit, &QLineEdit::textEdited, this, [this] { take_text(); });
-    }
-
-    void take_text() {
-        deliver([this] { c_.user_set_text(ss(box_->lineEdit()->text())); });
+        link_ = new LineEditLink(
+            *this, box_->lineEdit(), box_,
+            {[this](int code) { return c_.user_key_press(code); },
+             [this](const std::string& t) { c_.user_paste(t); },
+             [this](const std::string& t) { c_.user_set_text(t); },
+             [this](int start, int length) { c_.user_select_text(start, length); }});
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
+        // The wheel over a list that has not the focus scrolls nothing and picks nothing.
+        if (e->type() == QEvent::Wheel) return o == box_ && !box_->hasFocus();
+        if (e->type() != QEvent::KeyPress || editable()) return false;
         const int code = key_code(*static_cast<QKeyEvent*>(e));
-        if (code == 0) return false;
-        if (code == kEnter && (window().button(true) != nullptr || o == box_->view())) {
-            return false;  // the default button, or the pick in the open list
+        if (code == 0 || (code == ui::kKeyEnter && o == box_->view())) {
+            return false;  // cursor keys, or the pick in the open list
         }
-        if (editable()) return edit_key(code);
         if (box_->view()->isVisible()) box_->hidePopup();
         deliver([this, code] { c_.user_key_press(code); });
         return true;
     }
 
-    bool edit_key(int code) {
-        int left = 0;
-        deliver([&] { left = c_.user_edit_key(code); });
-        if (!alive() || left == 0) return true;
-        if (left == code) return false;
-        QLineEdit* edit = box_->lineEdit();
-        if (edit->isReadOnly()) return true;
-        if (left == 8) {
-            edit->backspace();
-        } else if (left >= 32) {
-            const char32_t cp = static_cast<char32_t>(left);
-            edit->insert(QString::fromUcs4(&cp, 1));
-        }
-        take_text();
-        return true;
-    }
-
     ui::ComboBox& c_;
     QComboBox* box_;
+    LineEditLink* link_ = nullptr;
+    unsigned long long shown_generation_ = 0;
+    bool batch_waiting_ = false, batch_due_ = false;
 };
 
 // --- TabStrip --------------------------------------------------------------------------------
@@ -268,7 +277,7 @@ private:
 
     // Enter opens the selected directory; it never reaches the default button.
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress || key_code(*static_cast<QKeyEvent*>(e)) != kEnter)
+        if (e->type() != QEvent::KeyPress || key_code(*static_cast<QKeyEvent*>(e)) != ui::kKeyEnter)
             return false;
         deliver([this] { c_.user_enter(); });
         return true;

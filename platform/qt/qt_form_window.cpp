@@ -96,35 +96,19 @@ Binding* FormWindow::binding_for(const ui::Control* c) const {
     return it == by_control_.end() ? nullptr : it->second;
 }
 
-QPushButton* FormWindow::button(bool default_button) const {
-    for (const auto& b : bindings_) {
-        if (b->control().kind() != ui::Kind::CommandButton) continue;
-        const auto& c = static_cast<const ui::CommandButton&>(b->control());
-        if ((default_button ? c.Default() : c.Cancel()) && c.effectively_visible() &&
-            c.effectively_enabled()) {
-            return static_cast<QPushButton*>(b->widget());
-        }
-    }
-    return nullptr;
-}
-
 bool FormWindow::form_key(QKeyEvent* e) {
-    if (!alive_ || e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-        QPushButton* target =
-            focused != nullptr && page()->isAncestorOf(focused) ? focused : button(true);
-        if (target == nullptr) return false;
-        target->click();
-        return true;
+    const int code = key_code(*e);
+    if (!alive_ || (code != ui::kKeyEnter && code != ui::kKeyEscape)) return false;
+    ui::Control* focused = frontend_.host().focused();
+    if (focused != nullptr && &focused->owner() != &form_) focused = nullptr;
+    bool taken = true;
+    if (focused != nullptr && focused->kind() == ui::Kind::CommandButton) {
+        static_cast<ui::CommandButton*>(focused)->user_key_press(code);
+    } else {
+        taken = form_.user_form_key(code, focused);
     }
-    if (e->key() == Qt::Key_Escape) {
-        QPushButton* cancel = button(false);
-        if (cancel == nullptr) return false;
-        cancel->click();
-        return true;
-    }
-    return false;
+    frontend_.settle();
+    return taken;
 }
 
 // Tab order follows TabIndex, as the windows were designed.

@@ -41,16 +41,13 @@ public:
     QWidget* parent_for(const ui::Control& c) const;
     Binding* binding_for(const ui::Control* c) const;
 
-    // The form's Default (Enter) or Cancel (Esc) button, when one can be pressed.
-    QPushButton* button(bool default_button) const;
-
     void refresh() final;
 
 protected:
     virtual void create_widgets() = 0;
     virtual void show_form() = 0;
-    // Keys no control took: Enter presses the focused or the default button, Esc the
-    // cancel button.
+    // Keys no control took: Enter and Esc go to the focused button, or to the window's
+    // Default and Cancel buttons (through the control layer).
     bool form_key(QKeyEvent* e);
 
 private:

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/qt_binding.h"
@@ -75,10 +76,14 @@ QtFrontend::QtFrontend(ui::Host& host) : host_(host) {
     host_.set_frontend(this);
     QObject::connect(qApp, &QApplication::focusChanged, this,
                      [this](QWidget*, QWidget* now) { qt_focus_changed(now); });
+    qApp->installEventFilter(this);
 }
 
+// Tearing down runs no window code: whatever Qt reports from here on is ignored.
 QtFrontend::~QtFrontend() {
-    Quiet quiet(*this);  // tearing the windows down runs no window code (no activation)
+    ++quiet_;
+    qApp->removeEventFilter(this);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
     if (host_.frontend() == this) host_.set_frontend(nullptr);
     // Windows retired but not yet deleted go now, while the application still exists.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -211,7 +216,7 @@ Binding* QtFrontend::binding_at(QWidget* w) const {
 void QtFrontend::qt_focus_changed(QWidget* now) {
     if (focusing_) return;
     if (quiet()) {
-        // Qt moved the focus as a window showed or hid: tell the host once we are done.
+        // Qt moved the focus as a window showed or hid: the host's focus stands.
         if (!focus_queued_) {
             focus_queued_ = true;
             QMetaObject::invokeMethod(
@@ -220,26 +225,37 @@ void QtFrontend::qt_focus_changed(QWidget* now) {
         return;
     }
     Binding* b = binding_at(now);
-    if (b == nullptr) return;  // a message box, the menu bar: no control of ours
+    if (b == nullptr) return;  // a message box, the menu bar, a window's page: no control
+    ui::Control& c = b->control();
     focusing_ = true;
-    host_.set_focus(&b->control());
+    host_.set_focus(&c);
     focusing_ = false;
+    if (host_.focused() != &c) {
+        refused_ = &c;
+        refused_by_press_ = QGuiApplication::mouseButtons() != Qt::NoButton;
+    }
     settle();
 }
 
 void QtFrontend::sync_focus() {
     focus_queued_ = false;
-    Binding* b = binding_at(QApplication::focusWidget());
-    if (b == nullptr || &b->control() == host_.focused()) return;
-    focusing_ = true;
-    host_.set_focus(&b->control());
-    focusing_ = false;
-    settle();
+    focus_widget_of(host_.focused());
 }
 
 void QtFrontend::focus_changed(ui::Control* c) {
-    if (c == nullptr) return;
-    QWidget* w = widget(*c);
+    focus_widget_of(c);
+}
+
+// Qt's focus follows the host's: the control's widget, or the page of the active window
+// when no control has the focus.
+void QtFrontend::focus_widget_of(ui::Control* c) {
+    QWidget* w = nullptr;
+    if (c != nullptr) {
+        w = widget(*c);
+    } else if (host_.active() != nullptr) {
+        FormWindow* fw = window_of(*host_.active());
+        if (fw != nullptr && fw->alive()) w = fw->page();
+    }
     if (w == nullptr || w->hasFocus()) return;
     const bool was = focusing_;
     focusing_ = true;
@@ -247,29 +263,65 @@ void QtFrontend::focus_changed(ui::Control* c) {
     focusing_ = was;
 }
 
+// The press that moved the focus (when the move was refused) is not delivered, nor the
+// release that belongs to it; any further input ends the refusal.
+bool QtFrontend::eventFilter(QObject* o, QEvent* e) {
+    if (!o->isWidgetType()) return false;
+    switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (std::exchange(refused_by_press_, false)) {
+                eat_release_ = true;
+                return true;
+            }
+            refused_ = nullptr;
+            return false;
+        case QEvent::MouseButtonRelease:
+            return std::exchange(eat_release_, false);
+        case QEvent::KeyPress:
+            if (!std::exchange(refused_by_press_, false)) refused_ = nullptr;
+            return false;
+        default:
+            return false;
+    }
+}
+
 // --- message boxes ----------------------------------------------------------------------------
 
 int QtFrontend::message_box(const std::string& text, int style, const std::string& title) {
     if (box_answer_) return box_answer_(text, style, title);
+    return show_box(text, style, title);
+}
+
+// An OK box is shown and left to the user (it closes itself); any other box waits.
+int QtFrontend::show_box(const std::string& text, int style, const std::string& title) {
     const ButtonSet& set = kButtonSets[static_cast<std::size_t>(style & 7) % kButtonSets.size()];
     const std::string& caption =
         title.empty() && host_.main_form() != nullptr ? host_.main_form()->Caption() : title;
-    QMessageBox box(icon_for(style), qs(caption), qs(text), QMessageBox::NoButton, main_window());
-    box.setWindowModality(Qt::ApplicationModal);
+    auto* box = new QMessageBox(icon_for(style), qs(caption), qs(text), QMessageBox::NoButton,
+                                main_window());
+    box->setWindowModality(Qt::ApplicationModal);
     const bool chinese = has_non_ascii(text) || has_non_ascii(title);
     std::vector<QPushButton*> buttons;
     for (int i = 0; i < set.count; ++i) {
-        QPushButton* b = box.addButton(set.buttons[i].button);
+        QPushButton* b = box->addButton(set.buttons[i].button);
         if (chinese) b->setText(QString::fromUtf8(set.buttons[i].chinese));
         buttons.push_back(b);
     }
     const int default_index = std::min((style >> 8) & 3, set.count - 1);
-    box.setDefaultButton(buttons[default_index]);
-    box.exec();
-    for (int i = 0; i < set.count; ++i) {
-        if (box.clickedButton() == buttons[i]) return set.buttons[i].answer;
+    box->setDefaultButton(buttons[default_index]);
+    if (set.count == 1) {
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+        return ui::vbOK;
     }
-    return set.buttons[set.count - 1].answer;  // closed without a button: the last (Cancel/No)
+    box->exec();
+    int answer = set.buttons[set.count - 1].answer;  // closed without a button: the last
+    for (int i = 0; i < set.count; ++i) {
+        if (box->clickedButton() == buttons[i]) answer = set.buttons[i].answer;
+    }
+    delete box;
+    return answer;
 }
 
 }  // namespace qtfront

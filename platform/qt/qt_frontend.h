@@ -77,9 +77,19 @@ public:
     // Makes Qt's active child window the host's active one.
     void sync_active();
 
+    // The host refused the focus the user's click or key gave control c (a LostFocus
+    // handler put it back): the click or key itself is not delivered.
+    bool refused(const ui::Control& c) const { return refused_ == &c; }
+    void forget_control(const ui::Control& c) {
+        if (refused_ == &c) refused_ = nullptr;
+    }
+
 private:
+    bool eventFilter(QObject* o, QEvent* e) override;
     void qt_focus_changed(QWidget* now);
     void sync_focus();
+    void focus_widget_of(ui::Control* c);
+    int show_box(const std::string& text, int style, const std::string& title);
     Binding* binding_at(QWidget* w) const;
     FormWindow* window_of(const ui::Form& f) const;
     FormWindow* window_of(const QMdiSubWindow* w) const;
@@ -89,8 +99,11 @@ private:
     MainFormWindow* main_ = nullptr;
     QHash<QWidget*, Binding*> widgets_;
     int quiet_ = 0;
-    bool focusing_ = false;      // the host is moving the focus (or we tell it a move)
-    bool focus_queued_ = false;  // a focus move seen while quiet waits to be told
+    bool focusing_ = false;                 // the host is moving the focus (or we tell it a move)
+    bool focus_queued_ = false;             // a focus move seen while quiet waits to be undone
+    const ui::Control* refused_ = nullptr;  // see refused()
+    bool refused_by_press_ = false;         // the refusal came with the press now delivered
+    bool eat_release_ = false;
     bool quit_requested_ = false;
     std::function<void()> after_settle_;
     BoxAnswer box_answer_;

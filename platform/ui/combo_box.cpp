@@ -9,7 +9,6 @@ namespace ui {
 namespace {
 
 const std::string kEmpty;
-constexpr int kBackspace = 8;
 
 char32_t fold(char32_t c) {
     return c < 128 ? static_cast<char32_t>(std::tolower(c)) : c;
@@ -31,8 +30,10 @@ void ComboBox::Style(ComboStyle s) {
     changed();
 }
 
-void ComboBox::set_text_quiet(const std::string& t) {
-    text_ = t;
+// The field takes a text without an event; with the focus here the whole text is selected.
+void ComboBox::set_field(const std::string& t) {
+    field_.set_text(t);
+    if (has_focus()) field_.select_all();
 }
 
 int ComboBox::find_exact(const std::string& t) const {
@@ -43,9 +44,23 @@ int ComboBox::find_exact(const std::string& t) const {
 void ComboBox::ListIndex(int i) {
     if (i < -1 || i >= ListCount() || i == index_) return;
     index_ = i;
-    set_text_quiet(i >= 0 ? items_[i] : kEmpty);
+    set_field(i >= 0 ? items_[i] : kEmpty);
     changed();
     Click();
+}
+
+void ComboBox::pick(int i) {
+    if (i < 0 || i >= ListCount()) return;
+    index_ = i;
+    set_field(items_[i]);
+    changed();
+    Click();
+}
+
+void ComboBox::select_quiet(int i) {
+    if (i < -1 || i >= ListCount() || i == index_) return;
+    index_ = i;
+    changed();
 }
 
 const std::string& ComboBox::List(int i) const {
@@ -55,7 +70,8 @@ const std::string& ComboBox::List(int i) const {
 void ComboBox::List(int i, const std::string& text) {
     if (i < 0 || i >= ListCount()) return;
     items_[i] = text;
-    if (i == index_) set_text_quiet(text);
+    ++items_generation_;
+    if (i == index_) set_field(text);
     changed();
 }
 
@@ -69,15 +85,20 @@ void ComboBox::Text(const std::string& t) {
 
 // The edit field's text changed: Change, with the list position following quietly.
 void ComboBox::edit_text(const std::string& t) {
-    if (t == text_) return;
-    set_text_quiet(t);
-    index_ = find_exact(t);
+    if (t == field_.text()) return;
+    set_field(t);
+    field_edited();
+}
+
+void ComboBox::field_edited() {
+    index_ = find_exact(field_.text());
     changed();
     Change();
 }
 
 void ComboBox::AddItem(const std::string& text, int index) {
     if (index < -1 || index > ListCount()) return;
+    if (index != -1 && index != ListCount()) ++items_generation_;
     if (index == -1) index = ListCount();
     items_.insert(items_.begin() + index, text);
     if (index_ >= index) ++index_;
@@ -87,9 +108,10 @@ void ComboBox::AddItem(const std::string& text, int index) {
 void ComboBox::RemoveItem(int index) {
     if (index < 0 || index >= ListCount()) return;
     items_.erase(items_.begin() + index);
+    ++items_generation_;
     if (index == index_) {
         index_ = -1;
-        if (style_ == ComboStyle::DropdownList) set_text_quiet(kEmpty);
+        if (style_ == ComboStyle::DropdownList) set_field(kEmpty);
     } else if (index < index_) {
         --index_;
     }
@@ -98,8 +120,9 @@ void ComboBox::RemoveItem(int index) {
 
 void ComboBox::Clear() {
     items_.clear();
+    ++items_generation_;
     index_ = -1;
-    set_text_quiet(kEmpty);
+    set_field(kEmpty);
     changed();
 }
 
@@ -109,30 +132,43 @@ void ComboBox::Locked(bool v) {
     changed();
 }
 
-void ComboBox::user_select(int i) {
-    if (user_focus() && !locked_) ListIndex(i);
+void ComboBox::SelStart(int v) {
+    field_.select(v, field_.sel_length());
+    changed();
 }
 
-int ComboBox::user_edit_key(int code) {
-    if (!user_ok()) return 0;
+void ComboBox::SelLength(int v) {
+    field_.select(field_.sel_start(), v);
+    changed();
+}
+
+void ComboBox::focus_arrived() {
+    if (style_ == ComboStyle::DropdownList) return;
+    field_.select_all();
+    changed();
+}
+
+void ComboBox::user_select(int i) {
+    if (user_focus() && !locked_) pick(i);
+}
+
+int ComboBox::user_key_press(int code) {
+    if (!user_begin() || user_form_key(code)) return 0;
     KeyPress(code);
+    if (code == 0 || locked_) return code;
+    if (style_ == ComboStyle::DropdownList) {
+        if (code >= 32 && code != 127) select_by_letter(static_cast<char32_t>(code));
+    } else if (field_.type(code, 0)) {
+        field_edited();
+    } else {
+        changed();  // the caret may have moved
+    }
     return code;
 }
 
-void ComboBox::user_key_press(int code) {
-    if (!user_ok()) return;
-    KeyPress(code);
-    if (code == 0 || locked_) return;
-    if (style_ == ComboStyle::DropdownList) {
-        if (code >= 32 && code != 127) select_by_letter(static_cast<char32_t>(code));
-        return;
-    }
-    if (code == kBackspace) {
-        const int len = utf8::length(text_);
-        if (len > 0) edit_text(text_.substr(0, utf8::offset(text_, len - 1)));
-    } else if (code >= 32 && code != 127) {
-        edit_text(text_ + utf8::encode(static_cast<char32_t>(code)));
-    }
+void ComboBox::user_paste(const std::string& clipboard) {
+    if (!user_focus() || style_ == ComboStyle::DropdownList) return;
+    user_keys(EditField::paste_line(clipboard), [this](int code) { user_key_press(code); });
 }
 
 // The next item after the current one (wrapping) that starts with the key, as a pick.
@@ -148,7 +184,13 @@ void ComboBox::select_by_letter(char32_t key) {
 }
 
 void ComboBox::user_set_text(const std::string& t) {
-    if (user_ok() && !locked_) Text(t);
+    if (user_begin() && !locked_) Text(t);
+}
+
+void ComboBox::user_select_text(int start, int length) {
+    if (!user_ok()) return;
+    field_.select(start, length);
+    changed();
 }
 
 }  // namespace ui

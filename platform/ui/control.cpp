@@ -2,8 +2,15 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/host.h"
+#include "platform/ui/utf8.h"
+
+#include <cmath>
 
 namespace ui {
+
+int pixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
 
 Control::Control(Form& owner, std::string name, Kind kind)
     : owner_(owner), name_(std::move(name)), kind_(kind) {
@@ -53,10 +60,16 @@ void Control::Move(int left, int top) {
 }
 
 void Control::Visible(bool v) {
-    if (assign(visible_, v)) changed();
+    if (!assign(visible_, v)) return;
+    changed();
+    if (!v) host().drop_unreachable_focus(owner_);
 }
+
 void Control::Enabled(bool v) {
-    if (assign(enabled_, v)) changed();
+    if (!assign(enabled_, v)) return;
+    changed();
+    enabled_changed();
+    if (!v) host().drop_unreachable_focus(owner_);
 }
 
 bool Control::effectively_visible() const {
@@ -102,10 +115,28 @@ bool Control::has_focus() const {
     return host().focused() == this;
 }
 
-bool Control::user_focus() {
+bool Control::user_begin() {
     if (!user_ok()) return false;
-    SetFocus();
+    host().user_input(owner_);
     return user_ok();
+}
+
+bool Control::user_focus() {
+    if (!user_begin()) return false;
+    if (!can_focus()) return true;
+    SetFocus();
+    return has_focus() && user_ok();
+}
+
+void Control::user_keys(const std::string& text, const std::function<void(int)>& key) {
+    for (char32_t cp : utf8::decode(text)) {
+        if (!user_ok()) return;
+        key(static_cast<int>(cp));
+    }
+}
+
+bool Control::user_form_key(int code) {
+    return owner_.user_form_key(code, this);
 }
 
 }  // namespace ui

@@ -7,7 +7,16 @@
 // The rule every setter keeps: a value assigned by code runs the control's change
 // event at once, nested in the assigning code, when it changes the control's state,
 // and runs nothing when it does not. Disabled and hidden controls still take values
-// and fire.
+// and fire. Clearing a list (Clear) and filling it raise nothing.
+//
+// The rules of user input, kept by every user_* method:
+//  - The user reaches only a control that is visible and enabled through every container
+//    and its form.
+//  - Input on a control of a child window that is not the active one activates that
+//    window first (its Form_Activate, after the old one's Form_Deactivate).
+//  - A click or key on a control that takes the focus moves the focus there first. When a
+//    LostFocus handler refuses the move (puts the focus back), the click or key that asked
+//    for it is not delivered: a button does not act, a list does not open.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +30,18 @@ class Form;
 class Host;
 
 constexpr int kTwipsPerPixel = 15;  // at 96 dpi
+
+// Twips to whole pixels, rounded to the nearest: the one rounding rule of the layer and
+// the front end, so that geometry computed in either lands on the same pixel.
+int pixels(int twips);
+
+// Character codes of keys, as KeyPress receives them. KeyPress gets every key that yields a
+// character code: printable characters by their code point, Backspace 8, Enter 13, Esc 27,
+// Ctrl+A..Ctrl+Z 1..26 (where no menu shortcut takes the key first).
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
+constexpr int kKeyPaste = 22;  // Ctrl+V
 
 using Color = std::uint32_t;  // 0xRRGGBB
 
@@ -103,6 +124,8 @@ public:
     void Move(int left, int top, int width, int height);
     void Move(int left, int top);
 
+    // Hiding or disabling the control that has the focus (or a container around it) leaves
+    // its window without a focused control, and raises nothing.
     bool Visible() const { return visible_; }
     void Visible(bool v);
     bool Enabled() const { return enabled_; }
@@ -124,11 +147,13 @@ public:
     bool has_fore_color() const { return has_fore_; }
     bool has_back_color() const { return has_back_; }
 
-    // Gives this control the focus. A silent no-op when the control (or a container,
-    // or its form) is hidden or disabled, or cannot take the focus.
+    // Gives this control the focus (see Host::set_focus). A silent no-op when the control
+    // (or a container, or its form) is hidden or disabled, or cannot take the focus.
     void SetFocus();
     bool has_focus() const;
     virtual bool can_focus() const { return false; }
+    // Called by the host as the focus arrives here, before GotFocus.
+    virtual void focus_arrived() {}
 
     Event<> GotFocus;
     Event<> LostFocus;
@@ -138,7 +163,8 @@ public:
     ControlView* view() const { return view_; }
 
 protected:
-    void changed();  // tells the view
+    void changed();                    // tells the view
+    virtual void enabled_changed() {}  // after Enabled changed, whatever the reference used
     // Stores v in slot; true when that changed it (the setters tell the view only then).
     template <typename T>
     static bool assign(T& slot, const T& v) {
@@ -147,11 +173,18 @@ protected:
         return true;
     }
     Host& host() const;
-    // Guard of every user_* method: the user reaches only a control that is effectively
-    // visible and enabled. user_focus() also gives it the focus first, as a click does,
-    // and answers whether it is still reachable after the old control's LostFocus.
+    // Guards of the user_* methods (the rules above). user_ok(): reachable. user_begin():
+    // reachable, and its window activated; false when the control is no longer reachable
+    // afterwards. user_focus(): user_begin(), then the focus moves here (for a control that
+    // takes it); false when the move was refused or the control became unreachable.
     bool user_ok() const { return effectively_visible() && effectively_enabled(); }
+    bool user_begin();
     bool user_focus();
+    // Enter and Esc go to the window's Default and Cancel buttons where it has them (see
+    // Form::user_form_key); true when a button took the key.
+    bool user_form_key(int code);
+    // Each character of text as one key (key(code)), while the control stays reachable.
+    void user_keys(const std::string& text, const std::function<void(int)>& key);
 
 private:
     Form& owner_;

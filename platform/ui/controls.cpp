@@ -11,8 +11,6 @@ namespace {
 
 const std::string kEmpty;
 
-constexpr int kBackspace = 8;
-
 }  // namespace
 
 // --- Label -----------------------------------------------------------------------------
@@ -53,16 +51,27 @@ void CommandButton::user_click() {
     if (user_focus()) Click();
 }
 
+void CommandButton::user_press() {
+    if (user_begin()) Click();
+}
+
+void CommandButton::user_key_press(int code) {
+    if (!user_begin()) return;
+    if (code == kKeyEnter || code == ' ') {
+        Click();
+    } else {
+        user_form_key(code);
+    }
+}
+
 // --- TextBox ---------------------------------------------------------------------------
 
 TextBox::TextBox(Form& owner, std::string name) : Control(owner, std::move(name), Kind::TextBox) {}
 
 void TextBox::Text(const std::string& v) {
-    if (v == text_) return;
-    text_ = v;
+    if (v == field_.text()) return;
     // The caret goes to the end of a text put in by code, as a line edit puts it.
-    sel_start_ = utf8::length(text_);
-    sel_length_ = 0;
+    field_.set_text(v);
     changed();
     Change();
 }
@@ -78,64 +87,47 @@ void TextBox::Alignment(Align a) {
 }
 
 void TextBox::SelStart(int v) {
-    const int len = utf8::length(text_);
-    sel_start_ = std::clamp(v, 0, len);
-    sel_length_ = std::min(sel_length_, len - sel_start_);
+    field_.select(v, field_.sel_length());
     changed();
 }
 
 void TextBox::SelLength(int v) {
-    sel_length_ = std::clamp(v, 0, utf8::length(text_) - sel_start_);
+    field_.select(field_.sel_start(), v);
     changed();
 }
 
-int TextBox::user_key_press(int code) {
-    if (!user_ok()) return 0;
-    KeyPress(code);
-    return code;
-}
-
-void TextBox::user_type(const std::string& text) {
-    if (!user_focus()) return;
-    for (char32_t cp : utf8::decode(text)) {
-        int code = static_cast<int>(cp);
-        KeyPress(code);
-        if (code != 0) insert_code(code);
-    }
-}
-
-// One key that KeyPress let through: edits at the selection, as the user's box does.
-void TextBox::insert_code(int code) {
-    if (locked_) return;
-    const std::size_t from = utf8::offset(text_, sel_start_);
-    const std::size_t to = utf8::offset(text_, sel_start_ + sel_length_);
-    std::string next = text_;
-    int caret = sel_start_;
-    if (code == kBackspace) {
-        if (sel_length_ == 0 && sel_start_ == 0) return;
-        const std::size_t start = sel_length_ > 0 ? from : utf8::offset(text_, sel_start_ - 1);
-        next.erase(start, to - start);
-        caret = sel_length_ > 0 ? sel_start_ : sel_start_ - 1;
-    } else {
-        if (code < 32 || code == 127) return;  // control keys do not edit a one-line box
-        const int kept = utf8::length(text_) - sel_length_;
-        if (max_length_ > 0 && kept + 1 > max_length_) return;
-        next.replace(from, to - from, utf8::encode(static_cast<char32_t>(code)));
-        caret = sel_start_ + 1;
-    }
-    sel_start_ = caret;
-    sel_length_ = 0;
-    if (next == text_) {
-        changed();
-        return;
-    }
-    text_ = std::move(next);
+void TextBox::edited() {
     changed();
     Change();
 }
 
+int TextBox::user_key_press(int code) {
+    if (!user_begin() || user_form_key(code)) return 0;
+    KeyPress(code);
+    if (code != 0 && !locked_ && field_.type(code, max_length_)) {
+        edited();
+    } else if (code != 0) {
+        changed();  // the caret may have moved
+    }
+    return code;
+}
+
+void TextBox::user_type(const std::string& text) {
+    if (user_focus()) user_keys(text, [this](int code) { user_key_press(code); });
+}
+
+void TextBox::user_paste(const std::string& clipboard) {
+    user_type(EditField::paste_line(clipboard));
+}
+
 void TextBox::user_set_text(const std::string& v) {
-    if (user_ok()) Text(v);
+    if (user_begin() && !locked_) Text(v);
+}
+
+void TextBox::user_select(int start, int length) {
+    if (!user_ok()) return;
+    field_.select(start, length);
+    changed();
 }
 
 // --- CheckBox --------------------------------------------------------------------------

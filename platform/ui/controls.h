@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/edit_field.h"
 #include "platform/ui/file_lists.h"
 
 namespace ui {
@@ -47,8 +48,12 @@ public:
     bool can_focus() const override { return true; }
 
     Event<> Click;
-    // A user press: fires Click when the button is effectively visible and enabled.
+    // A user press: the focus moves to the button, then Click.
     void user_click();
+    // Pressed without taking the focus (Enter on the Default button, Esc on the Cancel one).
+    void user_press();
+    // A key on the focused button: Enter and Space press it; Esc goes to the Cancel button.
+    void user_key_press(int code);
 
 private:
     std::string caption_;
@@ -56,11 +61,12 @@ private:
 };
 
 // Key codes go through KeyPress by reference: the handler may set the code to 0 to
-// discard the key or replace it by another code.
+// discard the key or replace it by another code. MaxLength limits typing and pasting only:
+// a longer text assigned by code is kept whole.
 class TextBox : public Control {
 public:
     TextBox(Form& owner, std::string name);
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return field_.text(); }
     void Text(const std::string& v);               // fires Change when the text changes
     int MaxLength() const { return max_length_; }  // 0: no limit (in characters)
     void MaxLength(int n);
@@ -69,31 +75,38 @@ public:
     Align Alignment() const { return align_; }
     void Alignment(Align a);
     // Selection, in characters (UTF-8 text is counted by code point).
-    int SelStart() const { return sel_start_; }
+    int SelStart() const { return field_.sel_start(); }
     void SelStart(int v);
-    int SelLength() const { return sel_length_; }
+    int SelLength() const { return field_.sel_length(); }
     void SelLength(int v);
+    std::string SelText() const { return field_.sel_text(); }
     bool can_focus() const override { return true; }
 
     Event<> Change;
     Event<int&> KeyPress;
 
-    // The user types: each character goes through KeyPress; a key left non-zero replaces
-    // the selection at SelStart (respecting MaxLength and Locked), and Change fires.
-    // Backspace is code 8.
+    // The user types: the focus comes here first, then each character is one key
+    // (user_key_press). Backspace is code 8.
     void user_type(const std::string& text);
-    // Runs KeyPress for one key and returns the code the handler left (0: discarded).
+    // One key on the focused box: Enter and Esc go to the Default and Cancel buttons where
+    // the window has them; otherwise KeyPress runs, and a key it leaves non-zero edits at the
+    // caret (replacing the selection), with Change. Returns the code KeyPress left (0: the
+    // key was discarded, or a button took it).
     int user_key_press(int code);
-    // The front end edited the text itself (after user_key_press let the key through).
+    // The user pastes: the first line of the text goes through KeyPress one character at a
+    // time, as typing does, so a key filter holds for pasted text too.
+    void user_paste(const std::string& clipboard);
+    // The front end edited the text itself (deleting or cutting): the new text, with Change.
     void user_set_text(const std::string& v);
+    // The user moved the caret or the selection.
+    void user_select(int start, int length);
 
 private:
-    void insert_code(int code);
-    std::string text_;
+    void edited();
+    EditField field_;
     int max_length_ = 0;
     bool locked_ = false;
     Align align_ = Align::Left;
-    int sel_start_ = 0, sel_length_ = 0;
 };
 
 class CheckBox : public Control {
@@ -219,12 +232,18 @@ enum class ComboStyle { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
 // Drop-down list, with an edit field (DropdownCombo) or without (DropdownList).
 //  - ListIndex(i) selects item i (-1: none), sets Text to the item's text and fires
 //    Click when the index changes; the Text change that comes with it fires no Change.
+//  - pick(i) selects item i as a user's pick does: Click even when i is already current.
+//  - select_quiet(i) makes item i current (-1: none) and raises nothing; the text stays
+//    as it is (a preselection that is no pick).
 //  - Text(t) on an edit field sets the text and fires Change (never Click) when the
-//    text changes; ListIndex follows quietly: the item that carries exactly that text,
-//    or -1 when none does. Typing into the edit field works the same way.
+//    text changes; the current item follows quietly: the first item whose text equals t
+//    exactly, or none (-1). Typing into the edit field works the same way.
 //    On a DropdownList, Text(t) selects the item with that exact text (or none) as
 //    ListIndex(i) would, Click included.
 //  - Clear() and AddItem() fire nothing.
+//  - The edit field has a caret and a selection, edited as a text box is (EditField). A
+//    text that reaches the field while the list has the focus (and the focus arriving)
+//    selects the whole text, so that typing replaces it.
 class ComboBox : public Control {
 public:
     ComboBox(Form& owner, std::string name, ComboStyle style = ComboStyle::DropdownCombo);
@@ -233,45 +252,64 @@ public:
 
     int ListIndex() const { return index_; }
     void ListIndex(int i);
+    void pick(int i);
+    void select_quiet(int i);
     int ListCount() const { return static_cast<int>(items_.size()); }
     const std::string& List(int i) const;  // empty text outside 0..ListCount-1
     void List(int i, const std::string& text);
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return field_.text(); }
     void Text(const std::string& t);
     void AddItem(const std::string& text, int index = -1);
     void RemoveItem(int index);
     void Clear();
     bool Locked() const { return locked_; }
     void Locked(bool v);
+    // Selection in the edit field, in characters.
+    int SelStart() const { return field_.sel_start(); }
+    void SelStart(int v);
+    int SelLength() const { return field_.sel_length(); }
+    void SelLength(int v);
+    std::string SelText() const { return field_.sel_text(); }
     bool can_focus() const override { return true; }
+    void focus_arrived() override;
+    // For a front end's view of the items: bumped by every change of them other than adding
+    // at the end, so that a view can append what was added since it last looked.
+    unsigned long long items_generation() const { return items_generation_; }
 
     Event<> Click;
     Event<> Change;
     Event<int&> KeyPress;
 
-    // The user picks an item from the list: ListIndex, with its Click (nothing when Locked).
+    // The user picks an item from the open list: a pick, Click even when the item is the
+    // current one (nothing when Locked).
     void user_select(int i);
-    // The user presses a key. KeyPress runs first and may discard or replace it; then on
-    // a DropdownList a printable key selects the next item that starts with it (case
-    // ignored), as a pick; on an edit field the key edits the text (Change).
-    void user_key_press(int code);
-    // For a front end that edits the field itself: runs KeyPress for one key of the edit
-    // field and returns the code the handler left (0: discarded). The front end then
-    // edits at its caret and reports the text with user_set_text.
-    int user_edit_key(int code);
-    // The front end edited the text of the edit field itself.
+    // The user presses a key. Enter and Esc go to the Default and Cancel buttons where the
+    // window has them; otherwise KeyPress runs first and may discard or replace the key; then
+    // on a DropdownList a printable key selects the next item that starts with it (case
+    // ignored); on an edit field the key edits at the caret (Change). Returns the code
+    // KeyPress left (0: discarded, or a button took it).
+    int user_key_press(int code);
+    // The user pastes into the edit field: each character of the first line as a key.
+    void user_paste(const std::string& clipboard);
+    // Kept for front ends that run KeyPress alone: same as user_key_press.
+    int user_edit_key(int code) { return user_key_press(code); }
+    // The front end edited the text of the edit field itself (deleting or cutting).
     void user_set_text(const std::string& t);
+    // The user moved the caret or the selection of the edit field.
+    void user_select_text(int start, int length);
 
 private:
-    void set_text_quiet(const std::string& t);
+    void set_field(const std::string& t);
     void edit_text(const std::string& t);
+    void field_edited();
     void select_by_letter(char32_t key);
     int find_exact(const std::string& t) const;
     ComboStyle style_;
     std::vector<std::string> items_;
     int index_ = -1;
-    std::string text_;
+    EditField field_;
     bool locked_ = false;
+    unsigned long long items_generation_ = 0;
 };
 
 // Periodic timer on the one event loop. A new timer is enabled with interval 0, as a
@@ -285,8 +323,7 @@ public:
     ~Timer() override;
     int Interval() const { return interval_; }
     void Interval(int ms);
-    bool Enabled() const { return Control::Enabled(); }
-    void Enabled(bool v);
+    // Enabled (of Control) starts and stops it, through any reference.
 
     Event<> Tick;  // the window wires its TimerN_Timer handler here
 
@@ -294,6 +331,7 @@ public:
     void stop_for_unload();
 
 private:
+    void enabled_changed() override;
     void arm();
     void disarm();
     void fire();

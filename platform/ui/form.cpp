@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/host.h"
 
 namespace ui {
@@ -46,6 +47,38 @@ Control* Form::control(const std::string& name) const {
     auto it = std::find_if(controls_.begin(), controls_.end(),
                            [&](const Control* c) { return c->name() == name; });
     return it == controls_.end() ? nullptr : *it;
+}
+
+static CommandButton* marked_button(const std::vector<Control*>& controls, bool default_button) {
+    for (Control* c : controls) {
+        if (c->kind() != Kind::CommandButton) continue;
+        auto* b = static_cast<CommandButton*>(c);
+        if ((default_button ? b->Default() : b->Cancel()) && b->effectively_visible() &&
+            b->effectively_enabled()) {
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+CommandButton* Form::default_button() const {
+    return marked_button(controls_, true);
+}
+
+CommandButton* Form::cancel_button() const {
+    return marked_button(controls_, false);
+}
+
+bool Form::user_form_key(int code, Control* from) {
+    CommandButton* target = nullptr;
+    if (code == kKeyEnter && (from == nullptr || from->kind() != Kind::CommandButton)) {
+        target = default_button();
+    } else if (code == kKeyEscape) {
+        target = cancel_button();
+    }
+    if (target == nullptr) return false;
+    target->user_press();
+    return true;
 }
 
 template <typename T>

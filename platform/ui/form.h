@@ -10,6 +10,8 @@
 
 namespace ui {
 
+class CommandButton;
+
 enum class FormKind {
     MdiParent,  // the main window: menus, toolbar, status bar and a client area
     MdiChild,   // every other window, inside the main window's client area
@@ -70,10 +72,28 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* control(const std::string& name) const;
 
+    // The control of this window that has the focus while the window is active, and gets
+    // it back when the window is activated again; nullptr: none.
+    Control* ActiveControl() const { return active_control_; }
+
+    // The buttons Enter and Esc press: the first visible, enabled one marked Default
+    // (Cancel); nullptr when there is none.
+    CommandButton* default_button() const;
+    CommandButton* cancel_button() const;
+    // A key the user pressed in this window: Enter clicks the Default button and Esc the
+    // Cancel button, unless the focused control is that button or another button (which
+    // takes Enter itself). Returns true when a button took the key; such a key reaches no
+    // KeyPress. `from` is the control the key was pressed on (nullptr: the window itself).
+    bool user_form_key(int code, Control* from = nullptr);
+
     // Events, run by the host.
     virtual void Form_Load() {}
     virtual bool Form_Unload() { return true; }  // false refuses the close
+    // The window became the active child window: after loading, and on every real switch
+    // to it (never when a message box closes).
     virtual void Form_Activate() {}
+    // Another child window is becoming the active one (not when this window unloads).
+    virtual void Form_Deactivate() {}
 
     // Front end.
     void attach(ControlView* v) { view_ = v; }
@@ -82,6 +102,7 @@ public:
 
 private:
     friend class Control;
+    friend class Host;
     void add(Control* c) { controls_.push_back(c); }
     void remove(Control* c);
     struct Size {
@@ -100,6 +121,7 @@ private:
     bool visible_ = false;
     bool enabled_ = true;
     std::vector<Control*> controls_;
+    Control* active_control_ = nullptr;  // kept by the host
     ControlView* view_ = nullptr;
 };
 

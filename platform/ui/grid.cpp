@@ -1,6 +1,7 @@
 #include "platform/ui/grid.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/utf8.h"
 
@@ -22,6 +23,51 @@ int header_width(const std::string& text) {
     int cols = 0;
     for (char32_t cp : utf8::decode(text)) cols += utf8::columns(cp);
     return cols * kHeaderCharTwips + kHeaderPaddingTwips;
+}
+
+// Pixels of sizes[from..to), each size rounded to whole pixels.
+int span(const std::vector<int>& sizes, int from, int to) {
+    int total = 0;
+    for (int i = std::max(from, 0); i < to && i < static_cast<int>(sizes.size()); ++i) {
+        total += pixels(sizes[i]);
+    }
+    return total;
+}
+
+// How many of sizes[first..] fit whole into `space` pixels.
+int fitting(const std::vector<int>& sizes, int first, int space) {
+    int n = 0;
+    for (int i = std::max(first, 0); i < static_cast<int>(sizes.size()); ++i, ++n) {
+        space -= pixels(sizes[i]);
+        if (space < 0) break;
+    }
+    return n;
+}
+
+// The last first index (of the scrolled ones, from `fixed`) that still fills `space`.
+int last_first(const std::vector<int>& sizes, int fixed, int space) {
+    const int count = static_cast<int>(sizes.size());
+    int n = 0;
+    for (int i = count - 1; i >= fixed; --i, ++n) {
+        space -= pixels(sizes[i]);
+        if (space < 0) break;
+    }
+    return std::max(fixed, count - std::max(n, 1));
+}
+
+// Offset in pixels of index i along one axis: fixed cells stay put, the others move with
+// the scroll position (a cell scrolled out of view gets a negative offset from the first).
+int offset_px(const std::vector<int>& sizes, int fixed, int first, int i) {
+    if (i < fixed) return span(sizes, 0, i);
+    const int base = span(sizes, 0, fixed);
+    return i >= first ? base + span(sizes, first, i) : base - span(sizes, i, first);
+}
+
+// The first index from which `last` is the last one wholly inside `space` (or `first`,
+// when it already shows whole).
+int first_showing(const std::vector<int>& sizes, int first, int last, int space) {
+    while (first < last && span(sizes, first, last + 1) > space) ++first;
+    return first;
 }
 
 }  // namespace
@@ -46,20 +92,34 @@ void Grid::reshape() {
     changed();
 }
 
-void Grid::Rows(int n) {
-    rows_ = std::max(n, 0);
+// The grid shrinks under the current cell: the old cell is left, then the cell on the
+// last row or column that remains is entered.
+void Grid::shrink_under_current(int rows, int cols) {
+    const bool moves = (rows < rows_ && row_ >= rows && rows > fixed_rows_) ||
+                       (cols < cols_ && col_ >= cols && cols > fixed_cols_);
+    if (moves) LeaveCell();
+    rows_ = rows;
+    cols_ = cols;
     reshape();
+    if (!moves) return;
+    EnterCell();
+    RowColChange();
+}
+
+void Grid::Rows(int n) {
+    shrink_under_current(std::max(n, 0), cols_);
 }
 void Grid::Cols(int n) {
-    cols_ = std::max(n, 0);
-    reshape();
+    shrink_under_current(rows_, std::max(n, 0));
 }
 void Grid::FixedRows(int n) {
     fixed_rows_ = std::max(n, 0);
+    row_ = top_row_ = fixed_rows_;
     reshape();
 }
 void Grid::FixedCols(int n) {
     fixed_cols_ = std::max(n, 0);
+    col_ = left_col_ = fixed_cols_;
     reshape();
 }
 
@@ -128,27 +188,84 @@ void Grid::FormatString(const std::string& fmt) {
     changed();
 }
 
-void Grid::move_to(int r, int c) {
-    if (!inside(r, c) || (r == row_ && c == col_)) return;
+// --- the current cell --------------------------------------------------------------------
+
+bool Grid::move_to(int r, int c) {
+    if (!inside(r, c)) return false;
+    if (r == row_ && c == col_) return true;
+    const bool outer = std::exchange(refused_, false);  // a move made inside a LeaveCell
     LeaveCell();
+    const bool refused = std::exchange(refused_, outer);
+    if (refused || !inside(r, c)) return false;
     row_ = r;
     col_ = c;
     changed();
     EnterCell();
     RowColChange();
+    return true;
 }
 
 void Grid::Row(int r) {
-    move_to(r, col_);
+    if (r != row_) move_to(r, col_);
 }
 void Grid::Col(int c) {
-    move_to(row_, c);
+    if (c != col_) move_to(row_, c);
+}
+
+bool Grid::select_cell(int r, int c) {
+    return move_to(r, c) && r == row_ && c == col_;
+}
+
+void Grid::refuse_move() {
+    refused_ = true;
+}
+
+// --- scrolling -----------------------------------------------------------------------------
+
+int Grid::col_px(int c) const {
+    return c >= 0 && c < cols_ ? pixels(col_width_[c]) : 0;
+}
+
+int Grid::row_px(int r) const {
+    return r >= 0 && r < rows_ ? pixels(row_height_[r]) : 0;
+}
+
+Grid::View Grid::view() const {
+    View v{};
+    v.fixed_w = span(col_width_, 0, fixed_cols_);
+    v.fixed_h = span(row_height_, 0, fixed_rows_);
+    const int avail_w = std::max(0, pixels(Width()) - 2 * kBorderPx - v.fixed_w);
+    const int avail_h = std::max(0, pixels(Height()) - 2 * kBorderPx - v.fixed_h);
+    const int content_w = span(col_width_, fixed_cols_, cols_);
+    const int content_h = span(row_height_, fixed_rows_, rows_);
+    v.vbar = content_h > avail_h;
+    v.hbar = content_w > avail_w - (v.vbar ? kScrollBarPx : 0);
+    if (v.hbar && !v.vbar) v.vbar = content_h > avail_h - kScrollBarPx;
+    v.area_w = std::max(0, avail_w - (v.vbar ? kScrollBarPx : 0));
+    v.area_h = std::max(0, avail_h - (v.hbar ? kScrollBarPx : 0));
+    return v;
+}
+
+int Grid::max_top_row() const {
+    return last_first(row_height_, fixed_rows_, view().area_h);
+}
+
+int Grid::max_left_col() const {
+    return last_first(col_width_, fixed_cols_, view().area_w);
+}
+
+int Grid::TopRow() const {
+    return std::max(fixed_rows_, std::min(top_row_, max_top_row()));
+}
+
+int Grid::LeftCol() const {
+    return std::max(fixed_cols_, std::min(left_col_, max_left_col()));
 }
 
 void Grid::scroll_to(int top_row, int left_col) {
-    top_row = std::clamp(top_row, fixed_rows_, std::max(fixed_rows_, rows_ - 1));
-    left_col = std::clamp(left_col, fixed_cols_, std::max(fixed_cols_, cols_ - 1));
-    if (top_row == top_row_ && left_col == left_col_) return;
+    top_row = std::max(fixed_rows_, std::min(top_row, max_top_row()));
+    left_col = std::max(fixed_cols_, std::min(left_col, max_left_col()));
+    if (top_row == TopRow() && left_col == LeftCol()) return;
     top_row_ = top_row;
     left_col_ = left_col;
     changed();
@@ -156,73 +273,112 @@ void Grid::scroll_to(int top_row, int left_col) {
 }
 
 void Grid::TopRow(int r) {
-    scroll_to(r, left_col_);
+    scroll_to(r, LeftCol());
 }
 void Grid::LeftCol(int c) {
-    scroll_to(top_row_, c);
-}
-
-// Sizes from `first` on that fit, whole, into `space`.
-static int fitting(const std::vector<int>& sizes, int first, int space) {
-    int n = 0;
-    for (int i = first; i < static_cast<int>(sizes.size()) && sizes[i] <= space; ++i, ++n) {
-        space -= sizes[i];
-    }
-    return n;
-}
-
-static int sum(const std::vector<int>& sizes, int from, int to) {
-    int total = 0;
-    for (int i = std::max(from, 0); i < to && i < static_cast<int>(sizes.size()); ++i) {
-        total += sizes[i];
-    }
-    return total;
+    scroll_to(TopRow(), c);
 }
 
 int Grid::visible_rows() const {
-    return fitting(row_height_, top_row_, Height() - sum(row_height_, 0, fixed_rows_));
+    return fitting(row_height_, TopRow(), view().area_h);
 }
 
 int Grid::visible_cols() const {
-    return fitting(col_width_, left_col_, Width() - sum(col_width_, 0, fixed_cols_));
+    return fitting(col_width_, LeftCol(), view().area_w);
 }
 
-// Offset of cell index i along one axis: fixed cells stay put, the others move with the
-// scroll position (a cell scrolled out of view gets a negative offset from the first one).
-static int cell_offset(const std::vector<int>& sizes, int fixed, int first, int i) {
-    if (i < fixed) return sum(sizes, 0, i);
-    const int base = sum(sizes, 0, fixed);
-    return i >= first ? base + sum(sizes, first, i) : base - sum(sizes, i, first);
+// Scrolls from `top` on so that the current cell shows whole (as far as it fits).
+void Grid::scroll_into_view(int top) {
+    const View v = view();
+    int left = LeftCol();
+    top = std::max(fixed_rows_, std::min(top, max_top_row()));
+    if (row_ >= fixed_rows_) {
+        top = row_ < top ? row_ : first_showing(row_height_, top, row_, v.area_h);
+    }
+    if (col_ >= fixed_cols_) {
+        left = col_ < left ? col_ : first_showing(col_width_, left, col_, v.area_w);
+    }
+    scroll_to(top, left);
 }
+
+// --- geometry ------------------------------------------------------------------------------
 
 int Grid::CellLeft() const {
-    return cell_offset(col_width_, fixed_cols_, left_col_, col_);
+    return (kBorderPx + offset_px(col_width_, fixed_cols_, LeftCol(), col_)) * kTwipsPerPixel;
 }
 int Grid::CellTop() const {
-    return cell_offset(row_height_, fixed_rows_, top_row_, row_);
+    return (kBorderPx + offset_px(row_height_, fixed_rows_, TopRow(), row_)) * kTwipsPerPixel;
 }
+int Grid::CellWidth() const {
+    return col_px(col_) * kTwipsPerPixel;
+}
+int Grid::CellHeight() const {
+    return row_px(row_) * kTwipsPerPixel;
+}
+
+// --- the user ------------------------------------------------------------------------------
 
 void Grid::user_click(int r, int c) {
     if (!user_focus()) return;
     mouse_row_ = r;
     mouse_col_ = c;
-    if (r >= fixed_rows_ && c >= fixed_cols_) move_to(r, c);
+    if (r >= fixed_rows_ && c >= fixed_cols_ && !move_to(r, c)) return;
     Click();
 }
 
 void Grid::user_dbl_click(int r, int c) {
-    if (!user_ok()) return;
+    if (!user_begin()) return;
     mouse_row_ = r;
     mouse_col_ = c;
     DblClick();
 }
 
 void Grid::user_scroll(int top_row, int left_col) {
-    if (user_ok()) scroll_to(top_row, left_col);
+    if (user_begin()) scroll_to(top_row, left_col);
 }
 
 void Grid::user_key_press(int code) {
-    if (user_ok()) KeyPress(code);
+    if (!user_begin() || user_form_key(code)) return;
+    KeyPress(code);
+}
+
+void Grid::user_nav_key(NavKey key, bool ctrl) {
+    if (!user_begin() || rows_ <= fixed_rows_ || cols_ <= fixed_cols_) return;
+    const int page = std::max(1, visible_rows());
+    int r = row_, c = col_;
+    switch (key) {
+        case NavKey::Left:
+            c = std::max(fixed_cols_, c - 1);
+            break;
+        case NavKey::Right:
+            c = std::min(cols_ - 1, c + 1);
+            break;
+        case NavKey::Up:
+            r = std::max(fixed_rows_, r - 1);
+            break;
+        case NavKey::Down:
+            r = std::min(rows_ - 1, r + 1);
+            break;
+        case NavKey::Home:
+            c = fixed_cols_;
+            if (ctrl) r = fixed_rows_;
+            break;
+        case NavKey::End:
+            c = cols_ - 1;
+            if (ctrl) r = rows_ - 1;
+            break;
+        case NavKey::PageUp:
+            r = std::max(fixed_rows_, r - page);
+            break;
+        case NavKey::PageDown:
+            r = std::min(rows_ - 1, r + page);
+            break;
+    }
+    const int top = TopRow();
+    if (!move_to(r, c)) return;
+    // Page keys move the view by the page too, as far as it can.
+    const int step = key == NavKey::PageDown ? page : key == NavKey::PageUp ? -page : 0;
+    scroll_into_view(top + step);
 }
 
 }  // namespace ui

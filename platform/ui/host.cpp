@@ -35,7 +35,8 @@ Host::Host(loop::EventLoop& loop) : loop_(loop) {
 
 Host::~Host() {
     loop_.after_event = nullptr;
-    focused_ = nullptr;
+    focus_form_ = nullptr;
+    active_ = nullptr;
     unloaded_.clear();
     while (!forms_.empty()) {
         // Latest first; a form's destructor must still find the host whole.
@@ -74,7 +75,19 @@ void Host::load_form(std::type_index type, std::unique_ptr<Form> f) {
     form.Form_Load();
     if (!is_open(form)) return;  // it unloaded itself
     form.Visible(true);
-    if (form.kind() == FormKind::MdiChild) activate(form);
+    if (form.kind() != FormKind::MdiChild) return;
+    activate(form, true);
+    if (is_open(form) && active_ == &form && form.active_control_ == nullptr) focus_first(form);
+}
+
+// The first control in tab order that can take the focus gets it, as a window that opens.
+void Host::focus_first(Form& f) {
+    Control* first = nullptr;
+    for (Control* c : f.controls()) {
+        if (!c->can_focus() || !c->effectively_visible() || !c->effectively_enabled()) continue;
+        if (first == nullptr || c->TabIndex() < first->TabIndex()) first = c;
+    }
+    if (first != nullptr) set_focus(first);
 }
 
 bool Host::unload_form(Form& f) {
@@ -132,9 +145,10 @@ void Host::retire(Form& f) {
     for (Control* c : f.controls()) {
         if (c->kind() == Kind::Timer) static_cast<Timer*>(c)->stop_for_unload();
     }
-    if (focused_ != nullptr && &focused_->owner() == &f) {
-        focused_ = nullptr;
-        entering_ = nullptr;
+    if (entering_ != nullptr && &entering_->owner() == &f) entering_ = nullptr;
+    f.active_control_ = nullptr;
+    if (focus_form_ == &f) {
+        focus_form_ = nullptr;
         if (frontend_ != nullptr) frontend_->focus_changed(nullptr);
     }
     if (frontend_ != nullptr) frontend_->form_unloaded(f);
@@ -155,13 +169,27 @@ void Host::collect() {
 
 // --- activation and focus --------------------------------------------------------------
 
-void Host::activate(Form& f) {
+// The active child becomes f: the old one's Form_Deactivate, then f takes the keyboard
+// focus back to its own focused control (no focus events), then f's Form_Activate.
+void Host::activate(Form& f, bool tell_frontend) {
+    deactivate_active(f);
     active_ = &f;
     for (Entry& e : forms_) {
         if (e.form.get() == &f) e.activated = ++activations_;
     }
-    if (frontend_ != nullptr) frontend_->form_activated(f);
+    focus_form_ = &f;
+    if (frontend_ != nullptr) {
+        if (tell_frontend) frontend_->form_activated(f);
+        frontend_->focus_changed(f.active_control_);
+    }
     f.Form_Activate();
+}
+
+void Host::deactivate_active(const Form& next) {
+    Form* old = active_;
+    if (old == nullptr || old == &next || !is_open(*old)) return;
+    if (std::find(unloading_.begin(), unloading_.end(), old) != unloading_.end()) return;
+    old->Form_Deactivate();
 }
 
 void Host::activate_most_recent() {
@@ -170,34 +198,63 @@ void Host::activate_most_recent() {
         if (e.form->kind() != FormKind::MdiChild) continue;
         if (best == nullptr || e.activated > best->activated) best = &e;
     }
-    if (best != nullptr) activate(*best->form);
+    if (best != nullptr) activate(*best->form, true);
 }
 
 void Host::user_activate(Form& f) {
     if (!is_open(f) || f.kind() != FormKind::MdiChild || active_ == &f) return;
-    active_ = &f;
-    for (Entry& e : forms_) {
-        if (e.form.get() == &f) e.activated = ++activations_;
+    activate(f, false);
+}
+
+void Host::user_input(Form& f) {
+    if (f.kind() == FormKind::MdiChild && active_ != &f) user_activate(f);
+}
+
+Control* Host::focused() const {
+    return focus_form_ != nullptr ? focus_form_->active_control_ : nullptr;
+}
+
+// The keyboard focus goes into window f, to the control f remembers: an inactive child is
+// activated; the main window (or a window not loaded, in tests) is simply entered.
+void Host::enter_window(Form& f) {
+    if (f.kind() == FormKind::MdiChild && is_open(f) && active_ != &f) {
+        user_activate(f);
+        if (focus_form_ == &f) return;
     }
-    f.Form_Activate();
+    focus_form_ = &f;
+    if (frontend_ != nullptr) frontend_->focus_changed(f.active_control_);
 }
 
 void Host::set_focus(Control* c) {
-    if (c == focused_) return;
-    Control* old = focused_;
-    focused_ = c;
+    if (c != nullptr && &c->owner() != focus_form_) enter_window(c->owner());
+    Form* f = c != nullptr ? &c->owner() : focus_form_;
+    if (f == nullptr) return;
+    Control* old = f->active_control_;
+    if (old == c) return;
+    f->active_control_ = c;
     // A control still waiting for its GotFocus never had the focus: it gets no LostFocus.
     const bool old_had_it = old != nullptr && old != entering_;
     entering_ = c;
     if (old_had_it) old->LostFocus();
-    if (focused_ != c) return;  // the LostFocus handler moved the focus on
+    if (f->active_control_ != c) return;  // the LostFocus handler moved the focus on
     entering_ = nullptr;
-    if (frontend_ != nullptr) frontend_->focus_changed(c);
-    if (c != nullptr) c->GotFocus();
+    if (frontend_ != nullptr && focus_form_ == f) frontend_->focus_changed(c);
+    if (c == nullptr) return;
+    c->focus_arrived();
+    c->GotFocus();
+}
+
+void Host::drop_unreachable_focus(Form& f) {
+    Control* c = f.active_control_;
+    if (c == nullptr || (c->effectively_visible() && c->effectively_enabled())) return;
+    f.active_control_ = nullptr;
+    if (entering_ == c) entering_ = nullptr;
+    if (frontend_ != nullptr && focus_form_ == &f) frontend_->focus_changed(nullptr);
 }
 
 void Host::forget_control(Control* c) {
-    if (focused_ == c) focused_ = nullptr;
+    Form& f = c->owner();
+    if (f.active_control_ == c) f.active_control_ = nullptr;
     if (entering_ == c) entering_ = nullptr;
 }
 
@@ -207,8 +264,14 @@ int Host::MsgBox(const std::string& text, int style, const std::string& title) {
     const Form* shown_over = active_ != nullptr ? active_ : main_;
     log_.push_back(
         LogEntry{LogEntry::What::Box, shown_over ? shown_over->name() : "", text, title, style});
-    HoldScope hold(loop_);
-    if (frontend_ != nullptr) return frontend_->message_box(text, style, title);
+    if (frontend_ != nullptr) {
+        if ((style & 7) == vbOKOnly) {
+            frontend_->message_box(text, style, title);
+            return vbOK;
+        }
+        HoldScope hold(loop_);
+        return frontend_->message_box(text, style, title);
+    }
     if (answers_.empty()) return default_answer(style);
     const int answer = answers_.front();
     answers_.erase(answers_.begin());

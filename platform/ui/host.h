@@ -49,7 +49,11 @@ public:
     virtual void form_loaded(Form& f) = 0;     // build the real window (not shown yet)
     virtual void form_unloaded(Form& f) = 0;   // tear it down
     virtual void form_activated(Form& f) = 0;  // bring the child window to the front
+    // The keyboard focus is now on c (nullptr: on no control of the active window).
     virtual void focus_changed(Control* c) = 0;
+    // An OK-only box (style & 7 == vbOKOnly) is shown and the call returns at once: the box
+    // stays open, modal for the user, while timers and serial input go on; its answer is OK.
+    // Any other box waits for the user's answer.
     virtual int message_box(const std::string& text, int style, const std::string& title) = 0;
     // Client area of the main window in twips, when the front end knows it.
     virtual bool client_size(const Form& main, int& width, int& height) = 0;
@@ -109,23 +113,46 @@ public:
     std::vector<Form*> open_forms() const;  // in load order
 
     // --- activation and focus --------------------------------------------------------
+    // The active child window. Only one child is active; a switch runs Form_Deactivate of
+    // the old one, then Form_Activate of the new one. After a load the new child is active
+    // and the first control in its tab order (lowest TabIndex, then the order of
+    // declaration) that can take the focus gets it, with GotFocus.
     Form* active() const { return active_; }
-    // A real switch to child window f (the user clicked into it): runs its Form_Activate
-    // when f is not already the active child. The front end is not told back (it did the
-    // switch); host-made activations (load, unload of the active child) call
-    // Frontend::form_activated.
+    // A real switch to child window f (the user clicked into it): Form_Deactivate of the
+    // old active child and Form_Activate of f, when f is not already the active child. The
+    // front end is not told back (it did the switch); host-made activations (load, unload
+    // of the active child) call Frontend::form_activated.
     void user_activate(Form& f);
-    Control* focused() const { return focused_; }
-    // Moves the focus: LostFocus of the old control, then GotFocus of the new one. When
-    // the LostFocus handler moves the focus elsewhere (puts it back), that move wins and
-    // the new control gets no GotFocus. nullptr clears the focus.
+    // A user's input reached a control of window f: an inactive child window is activated
+    // first (user_activate), before the control's own event.
+    void user_input(Form& f);
+
+    // Focus belongs to a window: each window remembers its focused control
+    // (Form::ActiveControl) and gets it back when it is activated again; a switch between
+    // windows raises no LostFocus or GotFocus. focused() is the focused control of the
+    // window that has the keyboard focus.
+    Control* focused() const;
+    // Moves the focus to c: when c lies in another window, that window is entered first
+    // (activated when it is an inactive child) without focus events; then, within the
+    // window, LostFocus of its focused control and GotFocus of c. When the LostFocus
+    // handler moves the focus elsewhere (puts it back: the focus trap), that move wins and
+    // c gets no GotFocus; a user's click or key that asked for the move is then not
+    // delivered (Control::user_focus). nullptr clears the focus of the current window,
+    // with LostFocus.
     void set_focus(Control* c);
+    // The focused control of window f has become hidden or disabled: f keeps no focused
+    // control, and nothing is raised.
+    void drop_unreachable_focus(Form& f);
     // A control is being destroyed: forget it without events.
     void forget_control(Control* c);
 
     // --- message boxes ----------------------------------------------------------------
-    // Modal message box. Logged; headless it is answered at once with the next queued
-    // answer, or OK (Yes for a yes/no box).
+    // Modal message box, logged. Every box of the program has only an OK button: such a box
+    // does not wait (the handler that shows it goes on and returns; the box stays open for
+    // the user, and timers and serial input keep running under it), so no event ever runs
+    // nested in another. A box with other buttons waits for its answer and holds the loop
+    // meanwhile. Headless every box is answered at once with the next queued answer, or OK
+    // (Yes for a yes/no box).
     int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
     void queue_answer(int answer) { answers_.push_back(answer); }
 
@@ -141,7 +168,10 @@ public:
 private:
     void load_form(std::type_index type, std::unique_ptr<Form> f);
     Form* find_form(std::type_index type) const;
-    void activate(Form& f);
+    void activate(Form& f, bool tell_frontend);
+    void deactivate_active(const Form& next);
+    void enter_window(Form& f);
+    void focus_first(Form& f);
     bool is_open(const Form& f) const;
     bool unload_child(Form& f);
     bool unload_main(Form& f);
@@ -161,7 +191,7 @@ private:
     std::vector<std::unique_ptr<Form>> unloaded_;
     Form* main_ = nullptr;
     Form* active_ = nullptr;
-    Control* focused_ = nullptr;
+    Form* focus_form_ = nullptr;    // the window that has the keyboard focus
     Control* entering_ = nullptr;   // getting the focus while the old one's LostFocus runs
     std::vector<Form*> unloading_;  // forms whose Form_Unload is running
     bool closing_ = false;          // the main window is unloading its children

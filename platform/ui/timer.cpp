@@ -19,10 +19,8 @@ void Timer::Interval(int ms) {
     if (Enabled()) arm();
 }
 
-void Timer::Enabled(bool v) {
-    if (v == Enabled()) return;
-    Control::Enabled(v);
-    if (v) {
+void Timer::enabled_changed() {
+    if (Enabled()) {
         arm();
     } else {
         disarm();

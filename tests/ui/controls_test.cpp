@@ -42,6 +42,7 @@ struct ControlsTest : ::testing::Test {
     std::vector<std::string> ev;
     void SetUp() override {
         f = &p.host.load<Panel>([this] { return std::make_unique<Panel>(p.host); });
+        p.host.set_focus(nullptr);  // the tests start with no control focused
         record(f->Text1.Change, "Text1.Change");
         record(f->Text1.LostFocus, "Text1.LostFocus");
         record(f->Text1.GotFocus, "Text1.GotFocus");
@@ -156,7 +157,7 @@ TEST_F(ControlsTest, TypedKeysGoThroughKeyPressWhichMayDropOrReplaceThem) {
                                                 "Text1.Change"}));
 }
 
-TEST_F(ControlsTest, MaxLengthCountsCharactersNotBytes) {
+TEST_F(ControlsTest, MaxLengthCountsCharactersAndLimitsTypingOnly) {
     f->Text1.MaxLength(3);
     f->Text1.user_type("频段表x");
     EXPECT_EQ(f->Text1.Text(), "频段表");
@@ -167,21 +168,106 @@ TEST_F(ControlsTest, MaxLengthCountsCharactersNotBytes) {
     f->Text1.Locked(true);
     f->Text1.user_type(std::string(1, '\b'));
     EXPECT_EQ(f->Text1.Text(), "频y表");
+    f->Text1.Text("145.00000");  // code is not limited
+    EXPECT_EQ(f->Text1.Text(), "145.00000");
 }
 
-TEST_F(ControlsTest, FocusMovesLostFocusFirstAndLostFocusMayPutItBack) {
+TEST_F(ControlsTest, TypingEditsAtTheCaretAndBackspaceDeletesBeforeIt) {
+    f->Text1.Text("14.5");
+    f->Text1.SelStart(2);
+    f->Text1.user_type("5\b5");
+    EXPECT_EQ(f->Text1.Text(), "145.5");
+    EXPECT_EQ(f->Text1.SelStart(), 3);
+    f->Text1.SelStart(0);
+    f->Text1.user_type(std::string(1, '\b'));  // nothing before the caret
+    EXPECT_EQ(f->Text1.Text(), "145.5");
+    f->Text1.user_select(3, 2);
+    EXPECT_EQ(f->Text1.SelText(), ".5");
+    f->Text1.user_type("\b");
+    EXPECT_EQ(f->Text1.Text(), "145");
+}
+
+// Paste goes through KeyPress one character at a time, so a key filter holds for it too;
+// only the first line of the clipboard is pasted.
+TEST_F(ControlsTest, PasteGoesThroughKeyPressCharacterByCharacter) {
+    std::vector<int> keys;
+    f->Text1.KeyPress = [&](int& k) {
+        keys.push_back(k);
+        if (k < '0' || k > '9') k = 0;
+    };
+    f->Text1.user_paste("1a2\n3");
+    EXPECT_EQ(f->Text1.Text(), "12");
+    EXPECT_EQ(keys, (std::vector<int>{'1', 'a', '2'}));
+    f->Combo_edit.user_paste("D023N\r\nx");
+    EXPECT_EQ(f->Combo_edit.Text(), "D023N");
+}
+
+// Every key with a character code reaches KeyPress, except Enter and Esc where the window
+// has a Default and a Cancel button: those press the button instead, without moving the
+// focus.
+TEST_F(ControlsTest, EnterAndEscGoToTheDefaultAndCancelButtons) {
+    std::vector<int> keys;
+    f->Text1.KeyPress = [&](int& k) { keys.push_back(k); };
+    f->Text1.SetFocus();
+    for (int k : {13, 27, 1, 22, 8}) f->Text1.user_key_press(k);
+    EXPECT_EQ(keys, (std::vector<int>{13, 27, 1, 22, 8}));
+    ui::CommandButton ok(*f, "Command_ok"), cancel(*f, "Command_cancel");
+    ok.Default(true);
+    cancel.Cancel(true);
+    record(ok.Click, "ok.Click");
+    record(cancel.Click, "cancel.Click");
+    take();
+    keys.clear();
+    for (int k : {13, 27, int{'x'}}) f->Text1.user_key_press(k);
+    EXPECT_EQ(keys, std::vector<int>{'x'});
+    EXPECT_EQ(take(), (std::vector<std::string>{"ok.Click", "cancel.Click", "Text1.Change"}));
+    EXPECT_EQ(p.host.focused(), &f->Text1);
+    ok.Enabled(false);  // a disabled default button takes nothing
+    f->Text1.user_key_press(13);
+    EXPECT_EQ(keys, (std::vector<int>{'x', 13}));
+}
+
+// The focus trap: a LostFocus handler that puts the focus back swallows the click that
+// moved it, and the handler runs once.
+TEST_F(ControlsTest, FocusMovesLostFocusFirstAndAPutBackSwallowsTheClick) {
     f->Text1.SetFocus();
     f->Text2.SetFocus();
     EXPECT_EQ(take(),
               (std::vector<std::string>{"Text1.GotFocus", "Text1.LostFocus", "Text2.GotFocus"}));
     f->Text2.LostFocus = [this] {
         ev.push_back("Text2.LostFocus");
+        p.host.MsgBox("invalid");
         f->Text2.SetFocus();  // an invalid entry keeps the focus in its box
     };
     f->Command1.user_click();
+    f->Check1.user_click();
+    f->Combo_list.user_select(2);
     EXPECT_EQ(take(),
-              (std::vector<std::string>{"Text2.LostFocus", "Text2.GotFocus", "Command1.Click"}));
+              (std::vector<std::string>{"Text2.LostFocus", "Text2.GotFocus", "Text2.LostFocus",
+                                        "Text2.GotFocus", "Text2.LostFocus", "Text2.GotFocus"}));
+    EXPECT_EQ(p.host.boxes().size(), 3u);  // one per attempt
     EXPECT_EQ(p.host.focused(), &f->Text2);
+    EXPECT_EQ(f->Check1.Value(), 0);
+    EXPECT_EQ(f->Combo_list.ListIndex(), -1);
+}
+
+TEST_F(ControlsTest, HidingOrDisablingTheFocusedControlLeavesNoFocusQuietly) {
+    for (bool hide : {true, false}) {
+        SCOPED_TRACE(hide ? "hidden" : "disabled");
+        f->Text_in_frame.SetFocus();
+        take();
+        if (hide) {
+            f->Frame1.Visible(false);  // the container
+        } else {
+            f->Text_in_frame.Enabled(false);
+        }
+        EXPECT_EQ(p.host.focused(), nullptr);
+        EXPECT_EQ(f->ActiveControl(), nullptr);
+        f->Frame1.Visible(true);
+        f->Text_in_frame.Enabled(true);
+        f->Text1.SetFocus();  // nothing left to lose it
+        EXPECT_EQ(take(), std::vector<std::string>{"Text1.GotFocus"});
+    }
 }
 
 TEST_F(ControlsTest, SetFocusOnAnUnreachableControlIsASilentNoOp) {
@@ -234,6 +320,49 @@ TEST_F(ControlsTest, ComboEditTextChangesWithoutClickAndTheIndexFollowsQuietly) 
     EXPECT_EQ(f->Combo_edit.Text(), "berry!");
     EXPECT_EQ(take(), (std::vector<std::string>{"Combo_edit.Change", "Combo_edit.Change",
                                                 "Combo_edit.Change"}));
+}
+
+// A tone typed over "OFF": the focus selects the field's text, so typing replaces it.
+TEST_F(ControlsTest, ComboEditFieldHasACaretAndTheFocusSelectsItsText) {
+    ui::ComboBox& c = f->Combo_edit;
+    c.Clear();
+    for (const char* item : {"OFF", "67.0", "67.0", "69.3"}) c.AddItem(item);
+    c.Text("OFF");
+    c.SetFocus();
+    EXPECT_EQ(c.SelText(), "OFF");
+    take();
+    for (int k : {'6', '7', '.', '0'}) c.user_key_press(k);
+    EXPECT_EQ(c.Text(), "67.0");
+    EXPECT_EQ(c.ListIndex(), 1);  // the first item with exactly that text
+    c.user_key_press(8);
+    EXPECT_EQ(c.Text(), "67.");
+    EXPECT_EQ(c.ListIndex(), -1);
+    EXPECT_EQ(take(), std::vector<std::string>(5, "Combo_edit.Change"));
+    c.Text("69.3");  // by code while focused: selected whole
+    EXPECT_EQ(c.SelText(), "69.3");
+    EXPECT_EQ(c.ListIndex(), 3);
+    c.user_select_text(2, 0);
+    c.user_key_press('5');
+    EXPECT_EQ(c.Text(), "695.3");
+}
+
+TEST_F(ControlsTest, APickIsAPickAndAQuietSelectRaisesNothing) {
+    ui::ComboBox& list = f->Combo_list;
+    list.ListIndex(1);
+    list.ListIndex(1);
+    list.user_select(1);  // the user picks the current item: still a pick
+    list.pick(1);         // code that picks
+    EXPECT_EQ(take(), std::vector<std::string>(3, "Combo_list.Click"));
+    ui::ComboBox& edit = f->Combo_edit;
+    edit.Text("  berry ");
+    take();
+    edit.select_quiet(2);  // the preselection that is no pick
+    EXPECT_EQ(edit.ListIndex(), 2);
+    EXPECT_EQ(edit.Text(), "  berry ");
+    EXPECT_TRUE(take().empty());
+    edit.pick(2);
+    EXPECT_EQ(edit.Text(), "Berry");
+    EXPECT_EQ(take(), std::vector<std::string>{"Combo_edit.Click"});
 }
 
 TEST_F(ControlsTest, DropdownListTextSelectsTheMatchingItem) {

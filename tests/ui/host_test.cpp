@@ -17,12 +17,21 @@ struct Main : JournalForm {
         : JournalForm(h, j, "Main", ui::FormKind::MdiParent) {}
 };
 struct ChildA : JournalForm {
-    ChildA(ui::Host& h, std::vector<std::string>& j) : JournalForm(h, j, "A") {}
+    ChildA(ui::Host& h, std::vector<std::string>& j) : JournalForm(h, j, "A") {
+        journal_focus(Text1);
+        Command1.Click = [this] { note("A.Command1.Click"); };
+    }
     ui::TextBox Text1{*this, "Text1"};
+    ui::CommandButton Command1{*this, "Command1"};
     ui::Timer Timer1{*this, "Timer1"};
 };
 struct ChildB : JournalForm {
-    ChildB(ui::Host& h, std::vector<std::string>& j) : JournalForm(h, j, "B") {}
+    ChildB(ui::Host& h, std::vector<std::string>& j) : JournalForm(h, j, "B") {
+        journal_focus(Text1);
+        journal_focus(Text2);
+    }
+    ui::TextBox Text1{*this, "Text1"};
+    ui::TextBox Text2{*this, "Text2"};
 };
 struct ChildC : JournalForm {
     ChildC(ui::Host& h, std::vector<std::string>& j) : JournalForm(h, j, "C") {}
@@ -62,7 +71,7 @@ TEST_F(HostTest, LoadingAnOpenWindowDoesNothing) {
     ChildA& a = load<ChildA>();
     ChildA& again = load<ChildA>();
     EXPECT_EQ(&a, &again);
-    EXPECT_EQ(j, (std::vector<std::string>{"A.Load", "A.Activate"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"A.Load", "A.Activate", "A.Text1.GotFocus"}));
     EXPECT_EQ(p.host.log().size(), 1u);
 }
 
@@ -150,7 +159,7 @@ TEST_F(HostTest, WindowUnloadedByItsOwnHandlerSurvivesTheBoxItShows) {
     };
     ChildA& a = p.host.load<ChildA>([&] { return std::make_unique<Dying>(p.host, j, destroyed); });
     p.host.unload<ChildA>();
-    p.host.MsgBox("done");
+    p.host.MsgBox("go on?", ui::vbYesNo);  // a box with a choice waits for its answer
     a.Caption("still alive");
     p.host.collect();  // the handler has returned
     EXPECT_TRUE(destroyed);
@@ -167,8 +176,49 @@ TEST_F(HostTest, ActivateFiresAfterLoadAndOnRealSwitchesOnly) {
     p.host.user_activate(a);
     p.host.user_activate(b);
     p.host.unload<ChildB>();  // the most recently activated remaining child comes back
-    EXPECT_EQ(j, (std::vector<std::string>{"A.Activate", "B.Activate", "B.Unload", "A.Activate"}));
+    EXPECT_EQ(j, (std::vector<std::string>{"C.Deactivate", "A.Activate", "A.Deactivate",
+                                           "B.Activate", "B.Unload", "A.Activate"}));
     EXPECT_EQ(p.host.active(), &a);
+}
+
+// Each window keeps its focused control; switching windows raises no focus events.
+TEST_F(HostTest, FocusBelongsToAWindowAndSwitchingRaisesNoFocusEvents) {
+    ChildA& a = load<ChildA>();
+    ChildB& b = load<ChildB>();
+    EXPECT_EQ(j, (std::vector<std::string>{"A.Load", "A.Activate", "A.Text1.GotFocus", "B.Load",
+                                           "A.Deactivate", "B.Activate", "B.Text1.GotFocus"}));
+    j.clear();
+    b.Text2.SetFocus();
+    p.host.user_activate(a);
+    EXPECT_EQ(p.host.focused(), &a.Text1);
+    b.Text1.user_type("1");  // input on the inactive window activates it first
+    EXPECT_EQ(j, (std::vector<std::string>{"B.Text1.LostFocus", "B.Text2.GotFocus", "B.Deactivate",
+                                           "A.Activate", "A.Deactivate", "B.Activate",
+                                           "B.Text2.LostFocus", "B.Text1.GotFocus"}));
+    EXPECT_EQ(p.host.focused(), &b.Text1);
+    EXPECT_EQ(a.ActiveControl(), &a.Text1);
+    j.clear();
+    a.Command1.user_click();
+    EXPECT_EQ(j, (std::vector<std::string>{"B.Deactivate", "A.Activate", "A.Text1.LostFocus",
+                                           "A.Command1.Click"}));
+}
+
+TEST_F(HostTest, AWindowThatOpensFocusesTheFirstReachableControlInTabOrder) {
+    struct Ordered : JournalForm {
+        Ordered(ui::Host& h, std::vector<std::string>& j) : JournalForm(h, j, "O") {
+            Label1.TabIndex(0);  // takes no focus
+            Text_hidden.TabIndex(1);
+            Text_hidden.Visible(false);
+            Text2.TabIndex(2);
+            Text1.TabIndex(3);
+        }
+        ui::Label Label1{*this, "Label1"};
+        ui::TextBox Text1{*this, "Text1"};
+        ui::TextBox Text_hidden{*this, "Text_hidden"};
+        ui::TextBox Text2{*this, "Text2"};
+    };
+    Ordered& o = load<Ordered>();
+    EXPECT_EQ(p.host.focused(), &o.Text2);
 }
 
 TEST_F(HostTest, MainWindowUnloadsChildrenLatestFirstThenEndsTheProgram) {
@@ -215,20 +265,30 @@ TEST_F(HostTest, MessageBoxesAreLoggedAndAnswered) {
     EXPECT_EQ(boxes[0].form, "A");
 }
 
-TEST_F(HostTest, LoopIsHeldWhileABoxIsOpen) {
+// An OK box never waits: the front end shows it and the program goes on. Only a box with
+// a choice waits, and holds the loop meanwhile, so that no event runs nested in another.
+TEST_F(HostTest, OnlyABoxWithAChoiceWaitsAndHoldsTheLoop) {
     FakeFrontend fe(j);
     p.host.set_frontend(&fe);
+    std::vector<bool> held;
     bool ran = false;
     p.loop.schedule(10, [&] { ran = true; });
     fe.box = [&] {
+        held.push_back(p.loop.held());
         p.clock.set(100);
         p.loop.run_due();  // what a real-clock driver would do while the box is open
-        EXPECT_FALSE(ran);
-        return ui::vbOK;
+        return ui::vbNo;
     };
-    p.host.MsgBox("wait");
+    EXPECT_EQ(p.host.MsgBox("busy", ui::vbExclamation), ui::vbOK);
+    EXPECT_TRUE(ran);
+    ran = false;
+    p.loop.schedule(100, [&] { ran = true; });
+    EXPECT_EQ(p.host.MsgBox("sure?", ui::vbYesNo), ui::vbNo);
+    EXPECT_EQ(held, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(ran);
     p.loop.run_due();
     EXPECT_TRUE(ran);
+    EXPECT_EQ(p.host.boxes().size(), 2u);
 }
 
 TEST_F(HostTest, ClientSizeIsTheOuterSizeLessTheFrame) {

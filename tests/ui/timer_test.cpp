@@ -68,6 +68,20 @@ TEST_F(TimerTest, IntervalRestartsTheCountdownButEnablingAgainChangesNothing) {
     }
 }
 
+// Windows often reach their controls as plain controls: a timer switched off that way
+// stops as well.
+TEST_F(TimerTest, EnabledWorksThroughAnyReference) {
+    f.Timer1.Interval(100);
+    f.Timer1.Enabled(true);
+    ui::Control& plain = f.Timer1;
+    p.loop.advance(150);
+    plain.Enabled(false);
+    p.loop.advance(500);
+    plain.Enabled(true);
+    p.loop.advance(100);
+    EXPECT_EQ(ticks, (std::vector<std::string>{"Timer1@100", "Timer1@750"}));
+}
+
 TEST_F(TimerTest, HandlerMayStopOrReArmItsOwnTimer) {
     f.Timer1.Tick = [this] {
         ticks.push_back("Timer1@" + std::to_string(p.loop.now()));

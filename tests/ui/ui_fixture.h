@@ -30,7 +30,17 @@ public:
         return !refuse;
     }
     void Form_Activate() override { journal_.push_back(name() + ".Activate"); }
+    void Form_Deactivate() override { journal_.push_back(name() + ".Deactivate"); }
     bool refuse = false;
+
+protected:
+    // Records the control's focus events as "<form>.<control>.GotFocus" and so on.
+    void journal_focus(ui::Control& c) {
+        const std::string who = name() + "." + c.name();
+        c.GotFocus = [this, who] { journal_.push_back(who + ".GotFocus"); };
+        c.LostFocus = [this, who] { journal_.push_back(who + ".LostFocus"); };
+    }
+    void note(const std::string& what) { journal_.push_back(what); }
 
 private:
     std::vector<std::string>& journal_;

@@ -1,0 +1,156 @@
+#include "platform/qt/qt_line_edit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "platform/qt/qt_binding.h"
+#include "platform/qt/qt_form_window.h"
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_text.h"
+#include "platform/ui/edit_field.h"
+
+namespace qtfront {
+
+namespace {
+
+constexpr int kNoLimit = 32767;
+
+// Ctrl+letter keys that Qt's line edit carries out itself once KeyPress let them through
+// (copy, cut, undo, select all); Ctrl+V pastes through the control instead.
+bool is_edit_command(int code) {
+    return code >= 1 && code <= 26 && code != ui::kKeyBackspace && code != ui::kKeyEnter &&
+           code != '\t';
+}
+
+}  // namespace
+
+LineEditLink::LineEditLink(Binding& binding, QLineEdit* edit, QWidget* keys_from, Target target)
+    : QObject(edit), binding_(binding), edit_(edit), target_(std::move(target)) {
+    edit_->setMaxLength(kNoLimit);  // the control limits typing; a text put in shows whole
+    edit_->setAcceptDrops(false);
+    edit_->setContextMenuPolicy(Qt::DefaultContextMenu);
+    keys_from->installEventFilter(this);
+    if (keys_from != edit_) keys_from->setAttribute(Qt::WA_InputMethodEnabled);
+    edit_->installEventFilter(this);
+    QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { take_text(); });
+    QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, [this] { take_caret(); });
+    QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { take_caret(); });
+}
+
+std::pair<int, int> LineEditLink::selection() const {
+    if (edit_->hasSelectedText()) {
+        return {edit_->selectionStart(), static_cast<int>(edit_->selectedText().size())};
+    }
+    return {edit_->cursorPosition(), 0};
+}
+
+void LineEditLink::show(const std::string& text, int sel_start, int sel_length, bool locked) {
+    const QSignalBlocker block(edit_);
+    const QString shown = qs(text);
+    if (edit_->text() != shown) edit_->setText(shown);
+    if (edit_->isReadOnly() != locked) edit_->setReadOnly(locked);
+    if (selection() == std::make_pair(sel_start, sel_length)) return;
+    if (sel_length > 0) {
+        edit_->setSelection(sel_start, sel_length);
+    } else {
+        edit_->setCursorPosition(sel_start);
+    }
+}
+
+// What the line edit reports while we redraw it is not the user's doing.
+bool LineEditLink::ours() const {
+    return binding_.window().frontend().quiet();
+}
+
+void LineEditLink::take_text() {
+    if (ours()) return;
+    const std::string text = ss(edit_->text());
+    const auto [start, length] = selection();
+    binding_.deliver([&] {
+        target_.set_text(text);
+        target_.select(start, length);
+    });
+}
+
+void LineEditLink::take_caret() {
+    if (ours()) return;
+    const auto [start, length] = selection();
+    binding_.deliver([&] { target_.select(start, length); });
+}
+
+void LineEditLink::paste(const QString& text) {
+    const std::string pasted = ss(text);
+    binding_.deliver([&] { target_.paste(pasted); });
+}
+
+bool LineEditLink::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::KeyPress:
+            return o != edit_ || edit_->focusProxy() == nullptr ? key(static_cast<QKeyEvent*>(e))
+                                                                : false;
+        case QEvent::InputMethod:
+            return input_method(static_cast<QInputMethodEvent*>(e));
+        case QEvent::ContextMenu:
+            context_menu(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        case QEvent::MouseButtonRelease: {
+            // The X11 selection pastes with the middle button: through the control too.
+            auto* m = static_cast<QMouseEvent*>(e);
+            if (o != edit_ || m->button() != Qt::MiddleButton) return false;
+            if (QGuiApplication::clipboard()->supportsSelection() && !edit_->isReadOnly()) {
+                paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            }
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+bool LineEditLink::key(QKeyEvent* e) {
+    const int code = key_code(*e);
+    if (code == 0) {
+        if (!e->matches(QKeySequence::Paste)) return false;  // caret keys, Delete: Qt's own
+        if (!edit_->isReadOnly()) paste(QGuiApplication::clipboard()->text());
+        return true;
+    }
+    int left = 0;
+    binding_.deliver([&] { left = target_.key(code); });
+    if (!binding_.alive() || left != code || !is_edit_command(code)) return true;
+    if (code != ui::kKeyPaste) return false;  // Qt copies, cuts, undoes, selects all
+    if (!edit_->isReadOnly()) paste(QGuiApplication::clipboard()->text());
+    return true;
+}
+
+// Committed input-method text is typed through the control; the preedit stays Qt's.
+bool LineEditLink::input_method(QInputMethodEvent* e) {
+    if (e->commitString().isEmpty()) return false;
+    const QString committed = e->commitString();
+    QInputMethodEvent preedit(e->preeditString(), e->attributes());
+    QCoreApplication::sendEvent(edit_, &preedit);
+    if (!edit_->isReadOnly()) paste(committed);
+    return true;
+}
+
+// Qt's own menu, whose Paste goes through the control.
+void LineEditLink::context_menu(const QPoint& global) {
+    QMenu* menu = edit_->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* a : menu->actions()) {
+        if (!a->text().startsWith(QStringLiteral("&Paste"))) continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, this,
+                         [this] { paste(QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(global);
+}
+
+}  // namespace qtfront

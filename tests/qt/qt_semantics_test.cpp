@@ -1,0 +1,340 @@
+// The control layer's rules, kept by the Qt front end (offscreen) for real user input:
+// clicks and keys sent through Qt's own input path (QTest), real message boxes.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_program.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/host.h"
+
+namespace {
+
+class Main : public ui::Form {
+public:
+    explicit Main(ui::Host& h) : ui::Form(h, "Main", ui::FormKind::MdiParent) {}
+    void Form_Load() override { Move(0, 0, 15360, 11520); }
+};
+
+// A window with a grid and the two editors that are laid over its cells, a list, a box
+// that refuses to lose the focus while it is empty, and a button.
+class Editor : public ui::Form {
+public:
+    explicit Editor(ui::Host& h, std::string name = "Editor") : ui::Form(h, std::move(name)) {}
+    void Form_Load() override {
+        Move(300, 300, 9000, 7000);
+        Text_code.TabIndex(0);
+        Text_code.Move(120, 120, 1500, 300);
+        Text_code.Text("123");
+        Command1.Move(1800, 120, 1215, 375);
+        Combo_tone.Move(3200, 120, 1500, 300);
+        Combo_tone.Visible(false);
+        Text_Edit.Visible(false);
+        Grid1.Move(120, 600, 6000, 3000);
+        Grid1.FixedCols(0);
+        Grid1.Rows(40);
+        Grid1.Cols(8);
+        for (int c = 0; c < 8; ++c) Grid1.ColWidth(c, 1000 + 7 * c);
+        Grid1.TextMatrix(0, 0, "No");
+        Grid1.ColWidth(0, 500);
+        Combo_other.Move(120, 4000, 1500, 300);
+        for (const char* item : {"OFF", "67.0", "88.5"}) Combo_other.AddItem(item);
+        Combo_other.ListIndex(0);
+        Command1.Click = [this] { note("Command1.Click"); };
+        Text_code.LostFocus = [this] {
+            note("Text_code.LostFocus");
+            if (!Text_code.Text().empty()) return;
+            host().MsgBox("empty", ui::vbExclamation, "t");
+            Text_code.SetFocus();
+        };
+        Combo_tone.Click = [this] { note("Combo_tone.Click"); };
+        Combo_other.Click = [this] { note("Combo_other.Click"); };
+        Grid1.LeaveCell = [this] { note("Leave " + cell()); };
+        Grid1.EnterCell = [this] { note("Enter " + cell()); };
+        Grid1.Scroll = [this] { note("Scroll"); };
+    }
+    void Form_Activate() override { note(name() + ".Activate"); }
+    void Form_Deactivate() override { note(name() + ".Deactivate"); }
+    void note(const std::string& what) { (sink != nullptr ? *sink : journal).push_back(what); }
+    std::string cell() const {
+        return std::to_string(Grid1.Row()) + "," + std::to_string(Grid1.Col());
+    }
+
+    ui::TextBox Text_code{*this, "Text_code"};
+    ui::CommandButton Command1{*this, "Command1"};
+    ui::ComboBox Combo_tone{*this, "Combo_tone"};
+    ui::TextBox Text_Edit{*this, "Text_Edit"};
+    ui::Grid Grid1{*this, "Grid1"};
+    ui::ComboBox Combo_other{*this, "Combo_other", ui::ComboStyle::DropdownList};
+    ui::Timer Timer1{*this, "Timer1"};
+    std::vector<std::string> journal;
+    std::vector<std::string>* sink = nullptr;  // where the journal goes instead, when set
+};
+
+class Other : public Editor {
+public:
+    explicit Other(ui::Host& h) : Editor(h, "Other") {}
+};
+
+class QtSemantics : public ::testing::Test {
+protected:
+    QtSemantics() : program(argc, argv) {}
+
+    template <class F>
+    F& load() {
+        F& f = host().load<F>([this] { return std::make_unique<F>(host()); });
+        settle();
+        return f;
+    }
+    void settle() { program.process_events(); }
+    ui::Host& host() { return program.host(); }
+    qtfront::QtFrontend& fe() { return program.frontend(); }
+    template <class W>
+    W* widget(const ui::Control& c) {
+        return qobject_cast<W*>(fe().widget(c));
+    }
+    // The boxes shown and still open, answered by closing them.
+    std::vector<QMessageBox*> open_boxes() {
+        std::vector<QMessageBox*> out;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible()) {
+                out.push_back(box);
+            }
+        }
+        return out;
+    }
+    // Closes them; the main window becomes active again, as the window manager makes it.
+    void close_boxes() {
+        for (QMessageBox* b : open_boxes()) b->close();
+        fe().main_window()->activateWindow();
+        settle();
+    }
+
+    int argc = 1;
+    char name[8] = "test_qt";
+    char* argv[2] = {name, nullptr};
+    qtfront::Program program;
+};
+
+// An editor laid over a cell covers it to the pixel, also without a fixed column, and a
+// scroll position set by code moves the view, not only the thumb.
+TEST_F(QtSemantics, EditorOverACellLinesUpWithTheCellToThePixel) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    auto* table = widget<QTableWidget>(e.Grid1);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(e.Grid1.LeftCol(), 0);
+    e.Grid1.TopRow(5);
+    e.Grid1.LeftCol(2);
+    for (auto [r, c] : {std::pair{1, 0}, {7, 3}, {12, 5}}) {
+        SCOPED_TRACE(std::to_string(r) + "," + std::to_string(c));
+        e.Grid1.select_cell(r, c);
+        e.Text_Edit.Move(e.Grid1.Left() + e.Grid1.CellLeft(), e.Grid1.Top() + e.Grid1.CellTop(),
+                         e.Grid1.CellWidth(), e.Grid1.CellHeight());
+        e.Text_Edit.Visible(true);
+        settle();
+        const QRect cell = table->visualRect(table->model()->index(r - 1, c));
+        const QPoint at = table->viewport()->mapTo(widget<QLineEdit>(e.Text_Edit)->parentWidget(),
+                                                   cell.topLeft());
+        const QRect editor = widget<QLineEdit>(e.Text_Edit)->geometry();
+        if (r >= 5 && c >= 2) {
+            EXPECT_EQ(editor.topLeft(), at);
+            EXPECT_EQ(editor.size(), QSize(table->columnWidth(c), table->rowHeight(r - 1)));
+        } else {
+            EXPECT_LT(at.x() + at.y(), editor.x() + editor.y() + 1);  // scrolled out of view
+        }
+    }
+    EXPECT_EQ(table->verticalScrollBar()->value(), 4);  // rows 5.. show: the view moved
+    EXPECT_EQ(table->rowAt(0), 4);
+    EXPECT_EQ(table->columnAt(0), 2);
+}
+
+// Ctrl+Home from deep in the grid: one LeaveCell for the cell left, one EnterCell for
+// the first cell, and the view scrolls back; no cell in between is visited.
+TEST_F(QtSemantics, KeyboardMovesInTheGridAreOneMoveAndScrollTheView) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    auto* table = widget<QTableWidget>(e.Grid1);
+    e.Grid1.user_click(3, 2);
+    settle();
+    for (int i = 0; i < 30; ++i) QTest::keyClick(table, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(e.Grid1.Row(), 33);
+    EXPECT_GT(e.Grid1.TopRow(), 1);
+    EXPECT_EQ(table->rowAt(0), e.Grid1.TopRow() - 1);
+    e.journal.clear();
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(e.journal, (std::vector<std::string>{"Leave 33,2", "Enter 1,0", "Scroll"}));
+    EXPECT_EQ(table->verticalScrollBar()->value(), 0);
+}
+
+// "OFF" in a tone list, the text selected as the list takes the focus: typing 67.0
+// gives 67.0, and picking the item that is already current is a pick all the same.
+TEST_F(QtSemantics, TypingOverASelectedListTextReplacesItAndAPickClicks) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    ui::ComboBox& tone = e.Combo_tone;
+    for (const char* item : {"OFF", "67.0", "88.5"}) tone.AddItem(item);
+    tone.Visible(true);
+    tone.Text("OFF");
+    tone.SetFocus();
+    settle();
+    auto* box = widget<QComboBox>(tone);
+    ASSERT_NE(box->lineEdit(), nullptr);
+    EXPECT_EQ(box->lineEdit()->selectedText(), QString("OFF"));
+    QTest::keyClicks(box, "67.0");
+    settle();
+    EXPECT_EQ(tone.Text(), "67.0");
+    EXPECT_EQ(box->lineEdit()->text(), QString("67.0"));
+    EXPECT_EQ(tone.ListIndex(), 1);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "5");
+    settle();
+    EXPECT_EQ(box->lineEdit()->text(), QString("67.5"));
+    e.journal.clear();
+    tone.Text("88.5");
+    settle();
+    Q_EMIT box->activated(2);  // the user picks 88.5 from the open list
+    settle();
+    EXPECT_EQ(e.journal, std::vector<std::string>{"Combo_tone.Click"});
+}
+
+// A LostFocus handler that puts the focus back: one warning, and the button that was
+// clicked does not act; in Qt as headless.
+TEST_F(QtSemantics, ARefusedFocusShowsOneBoxAndSwallowsTheClick) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    ASSERT_EQ(host().focused(), &e.Text_code);
+    auto* edit = widget<QLineEdit>(e.Text_code);
+    ASSERT_TRUE(edit->hasFocus());
+    e.Text_code.Text("");
+    e.journal.clear();
+    QTest::mouseClick(widget<QPushButton>(e.Command1), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(e.journal, std::vector<std::string>{"Text_code.LostFocus"});
+    EXPECT_EQ(open_boxes().size(), 1u);
+    close_boxes();
+    EXPECT_EQ(host().focused(), &e.Text_code);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(e.journal, std::vector<std::string>{"Text_code.LostFocus"});
+    // A pick from another list is refused the same way.
+    QTest::mouseClick(widget<QComboBox>(e.Combo_other), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(open_boxes().size(), 1u);
+    EXPECT_FALSE(widget<QComboBox>(e.Combo_other)->view()->isVisible());
+    close_boxes();
+    e.Text_code.Text("1");
+    QTest::mouseClick(widget<QPushButton>(e.Command1), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(e.journal.back(), "Command1.Click");
+}
+
+// Focus belongs to a window: a switch raises no focus events, and input on an inactive
+// window activates it before the control's own event.
+TEST_F(QtSemantics, WindowSwitchesKeepTheFocusAndInputActivatesFirst) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    Other& o = load<Other>();
+    e.journal.clear();
+    o.journal.clear();
+    fe().mdi_area()->setActiveSubWindow(fe().sub_window(e));
+    settle();
+    EXPECT_EQ(e.journal, std::vector<std::string>{"Editor.Activate"});
+    EXPECT_EQ(o.journal, std::vector<std::string>{"Other.Deactivate"});
+    EXPECT_EQ(host().focused(), &e.Text_code);
+    EXPECT_TRUE(widget<QLineEdit>(e.Text_code)->hasFocus());
+    o.journal.clear();
+    QTest::mouseClick(widget<QPushButton>(o.Command1), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(o.journal, (std::vector<std::string>{"Other.Activate", "Text_code.LostFocus",
+                                                   "Command1.Click"}));
+    EXPECT_EQ(host().active(), &o);
+}
+
+// The wheel over a list without the focus picks nothing (scrolling a window would rewrite
+// its settings otherwise).
+TEST_F(QtSemantics, TheWheelOverAListWithoutTheFocusDoesNothing) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    auto* box = widget<QComboBox>(e.Combo_other);
+    e.journal.clear();
+    QWheelEvent wheel(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    settle();
+    EXPECT_EQ(e.Combo_other.ListIndex(), 0);
+    EXPECT_TRUE(e.journal.empty());
+}
+
+// Timers keep running while a warning stays open: the box does not wait.
+TEST_F(QtSemantics, ABoxLeftOpenForFiveSecondsLetsATimerTick) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    int ticks = 0;
+    e.Timer1.Tick = [&] { ++ticks; };
+    e.Timer1.Interval(100);
+    EXPECT_EQ(host().MsgBox("正在与对讲机进行读写操作 ！", ui::vbExclamation, "操作提示"),
+              ui::vbOK);
+    ASSERT_EQ(open_boxes().size(), 1u);
+    EXPECT_EQ(ticks, 0);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) QTest::qWait(50);
+    EXPECT_EQ(open_boxes().size(), 1u);
+    EXPECT_GE(ticks, 40);
+    EXPECT_EQ(host().boxes().size(), 1u);
+    close_boxes();
+}
+
+TEST_F(QtSemantics, ATextLongerThanMaxLengthPutInByCodeShowsWhole) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    e.Text_code.MaxLength(3);
+    e.Text_code.Text("1234567");
+    settle();
+    EXPECT_EQ(widget<QLineEdit>(e.Text_code)->text(), QString("1234567"));
+    e.Text_code.Text("");
+    QTest::keyClicks(widget<QLineEdit>(e.Text_code), "98765");
+    settle();
+    EXPECT_EQ(e.Text_code.Text(), "987");
+}
+
+}  // namespace
+
+// Destroying the front end with windows open runs no window code.
+TEST(QtTeardown, DestroyingTheFrontEndWithWindowsOpenRunsNoWindowCode) {
+    int argc = 1;
+    char name[] = "test_qt";
+    char* argv[] = {name, nullptr};
+    std::vector<std::string> journal;
+    auto program = std::make_unique<qtfront::Program>(argc, argv);
+    ui::Host& h = program->host();
+    h.load<Main>([&] { return std::make_unique<Main>(h); });
+    Editor& a = h.load<Editor>([&] { return std::make_unique<Editor>(h); });
+    Other& b = h.load<Other>([&] { return std::make_unique<Other>(h); });
+    program->process_events();
+    a.sink = b.sink = &journal;
+    a.Timer1.Interval(1);
+    program.reset();
+    EXPECT_TRUE(journal.empty());
+}
