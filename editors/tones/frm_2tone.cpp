@@ -183,6 +183,22 @@ void frm_2tone::Pack_2tone() {
     tones::Pack_2tone(Fields(), d_.Tone2_stage);
 }
 
+// The file's rows are encode codes 1..9; they show in the grid, so that the next pack
+// keeps them.
+void frm_2tone::File_load_sig(const std::string& path) {
+    if (!Load_sig(path, d_.Tone2_stage)) return;
+    for (int n = 0; n < kSig_rows; ++n) {
+        const std::array<std::string, 2> cells = tones::Enc_tone_cells(d_.Tone2_stage[n]);
+        for (int c = 0; c < 2; ++c) MSF_Encode.TextMatrix(n + 1, c + 1, cells[c]);
+    }
+    Loaded_sig();
+}
+
+void frm_2tone::File_save_sig(const std::string& path) {
+    Pack_2tone();
+    Save_sig(path, d_.Tone2_stage);
+}
+
 void frm_2tone::Def_2tone() {
     tones::Tone2_fields f = Fields();
     tones::Def_2tone(f, d_);

@@ -52,6 +52,8 @@ public:
 private:
     void Form_Load() override;
     void Defaults() override { Def_2tone(); }
+    void File_load_sig(const std::string& path) override;
+    void File_save_sig(const std::string& path) override;
     void Label_window();
 
     void MSF_Encode_Click() { Enc_editor_show(); }

@@ -360,6 +360,17 @@ void frm_5tone::Pack_5tone() {
     tones::Pack_5tone(d_, Fields());
 }
 
+// The file's rows are the tone tables of the standards, which every pack writes anew from
+// the built-in table; nothing of them shows in the window.
+void frm_5tone::File_load_sig(const std::string& path) {
+    if (Load_sig(path, d_.Tone5_stage)) Loaded_sig();
+}
+
+void frm_5tone::File_save_sig(const std::string& path) {
+    Pack_5tone();
+    Save_sig(path, d_.Tone5_stage);
+}
+
 void frm_5tone::Def_5tone() {
     tones::Tone5_fields f = Fields();
     tones::Def_5tone(f, d_);

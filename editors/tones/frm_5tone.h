@@ -66,6 +66,8 @@ public:
 private:
     void Form_Load() override;
     void Defaults() override { Def_5tone(); }
+    void File_load_sig(const std::string& path) override;
+    void File_save_sig(const std::string& path) override;
     void Label_window();
     void Caption_dec_frame(int code);
 

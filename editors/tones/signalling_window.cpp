@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "files/file_dialog.h"
+#include "files/requests.h"
 #include "shared/numbers.h"
 #include "shell/mdi_main.h"
 
@@ -62,6 +64,9 @@ Signalling_window::Signalling_window(App& app, const std::string& name)
     }
     Command_def.Click = [this] { Command_def_Click(); };
     Command_close.Click = [this] { Command_close_Click(); };
+    Command_open.Click = [this] { Command_open_Click(); };
+    Command_save.Click = [this] { Command_save_Click(); };
+    Timer4.Tick = [this] { Timer4_Timer(); };
     Timer4.Interval(kRequestPoll_ms);
 }
 
@@ -106,9 +111,14 @@ bool Signalling_window::Refuse_if_busy() {
     return true;
 }
 
+// The file dialogs go with the window: the pair the window shows and the settings pair.
 void Signalling_window::Command_close_Click() {
     if (Refuse_if_busy()) return;
-    host().unload_form(*this);
+    if (!host().unload_form(*this)) return;
+    app_.Unload<Form_open_menu>();
+    app_.Unload<Form_save_menu>();
+    app_.Unload<Form_open_sig>();
+    app_.Unload<Form_save_sig>();
 }
 
 void Signalling_window::Command_def_Click() {
@@ -117,6 +127,35 @@ void Signalling_window::Command_def_Click() {
     ProgressBar1.Value(0);
     Label_tr_count.Caption("");
     Defaults();
+}
+
+void Signalling_window::Timer4_Timer() {
+    files::Poll_requests(d_, *this, files::Request_pair::Menu,
+                         {[this](const std::string& path) { File_load_sig(path); },
+                          [this](const std::string& path) { File_save_sig(path); }});
+}
+
+void Signalling_window::Command_open_Click() {
+    if (!Refuse_if_busy()) files::Show_request_dialog<Form_open_sig>(app_, *this);
+}
+
+void Signalling_window::Command_save_Click() {
+    if (!Refuse_if_busy()) files::Show_request_dialog<Form_save_sig>(app_, *this);
+}
+
+void Signalling_window::Loaded_sig() {
+    Warn("信令参数从文件调入成功 ！", "Succeed fold the Signal parameters from file.",
+         Title::Prompt_upper);
+    ProgressBar1.Visible(false);
+    ProgressBar1.Value(0);
+    Label_tr_count.Caption("");
+}
+
+void Signalling_window::Saved_sig(files::File_error e) {
+    if (e != files::File_error::None)
+        files::Warn_failure(host(), d_.Lang_chn, e);
+    else
+        Warn("信令参数保存完毕 ！", "Complete storing Signal parameters.", Title::Prompt_upper);
 }
 
 bool Signalling_window::Form_Unload() {

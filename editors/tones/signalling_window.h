@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editors/tones/tone_values.h"
+#include "files/data_file.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -64,6 +65,31 @@ protected:
     virtual void Defaults() = 0;
     // Closing by the title bar or with the main window is refused as Close is.
     bool Form_Unload() override;
+
+    // The signalling file: rows 0..8 of the staging table, 16 values each.
+    static constexpr int kSig_rows = 9;
+    // Serves the file requests of the dialogs this window showed.
+    void Timer4_Timer();
+    virtual void File_load_sig(const std::string& path) = 0;
+    virtual void File_save_sig(const std::string& path) = 0;
+    // Idle, they show the signalling file dialogs, whose requests this window serves.
+    void Command_open_Click();
+    void Command_save_Click();
+    // Reads the file into the staging rows when every value checks; else warns, false.
+    template <class Table>
+    bool Load_sig(const std::string& path, Table& stage) {
+        const files::File_error e = files::Load_rows(path, stage, 0, kSig_rows, 16, 0, 255);
+        if (e == files::File_error::None) return true;
+        files::Warn_failure(host(), d_.Lang_chn, e);
+        return false;
+    }
+    // The load's report: the box, the progress bar hidden and the label emptied.
+    void Loaded_sig();
+    template <class Table>
+    void Save_sig(const std::string& path, const Table& stage) {
+        Saved_sig(files::Save_rows(path, stage, 0, kSig_rows, 16));
+    }
+    void Saved_sig(files::File_error e);
 
     // A drop-down list with an edit field that keeps to its items: a pick or the focus
     // saves its text in Saved_combo_text, an edit puts that text back (taking the focus

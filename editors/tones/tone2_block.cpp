@@ -19,10 +19,6 @@ constexpr int kTimesLine = 15, kResetEntry = 15;
 // Rx_image rows of the pages of a read: blocks 0..3, 4..7 and 8..11 from row 2.
 constexpr int kEncodeBlock = 2, kDecodeBlock = 6, kToneBlock = 10;
 
-int page_word(const vq::RadioData& d, int line, int at) {
-    return Get_word(d.Page_buf[line], at);
-}
-
 }  // namespace
 
 std::string Pair_index_to_text(Cell byte) {
@@ -80,10 +76,7 @@ void Dec_freq_store(Dec_freq_table_t& table, int e, const std::array<std::string
 
 void Show_2tone(vq::RadioData& d, Tone2_fields& f) {
     Load_page(d, kEncodeBlock);
-    for (int n = 0; n < kCodes; ++n) {
-        f.encode[n][0] = Enc_tone_text(page_word(d, n, 0));
-        f.encode[n][1] = Enc_tone_text(page_word(d, n, 8));
-    }
+    for (int n = 0; n < kCodes; ++n) f.encode[n] = Enc_tone_cells(d.Page_buf[n]);
     // The encoder times are shown too, so that a read followed by a write keeps them.
     for (int i = 0; i < 3; ++i) f.enc_times[i] = List_pick(d.Page_buf[kTimesLine][i], kTimes_10ms);
 

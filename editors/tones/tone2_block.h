@@ -42,6 +42,12 @@ Cell Alert_text_to_index(const std::string& text);
 // An encode tone of the radio as its cell shows it: "v.0" within 300..3000 Hz, else empty.
 std::string Enc_tone_text(int hz);
 
+// The two cells of an encode line (staging row or page line): first and second tone.
+template <class Line>
+std::array<std::string, 2> Enc_tone_cells(const Line& line) {
+    return {Enc_tone_text(Get_word(line, 0)), Enc_tone_text(Get_word(line, 8))};
+}
+
 // The four decode-tone boxes of entry e: "v.0" for a tone v, empty for 0.
 std::array<std::string, 4> Dec_freq_texts(const Dec_freq_table_t& table, int e);
 // Stores the four boxes into entry e: tone and divider of each box that is not blank.
