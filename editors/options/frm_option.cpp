@@ -586,8 +586,13 @@ frm_option::frm_option(App& app)
       ProgressBar1(*this, "ProgressBar1"),
       Label_tr_count(*this, "Label_tr_count"),
       Timer4(*this, "Timer4"),
+      Timer1(*this, "Timer1"),
+      Timer2(*this, "Timer2"),
+      Timer3(*this, "Timer3"),
+      MSC(*this, "MSC", app.ports()),
       app_(app),
-      d_(app.data()) {
+      d_(app.data()),
+      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
     Lay_out();
     Wire_settings();
     Wire_vfo(Vfo_a);
@@ -595,6 +600,8 @@ frm_option::frm_option(App& app)
     Command_def.Click = [this] { Command_def_Click(); };
     Command_close.Click = [this] { Command_close_Click(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
+    Command_read.Click = [this] { Command_read_Click(); };
+    Command_Write.Click = [this] { Command_Write_Click(); };
 }
 
 void frm_option::Lay_out() {
@@ -803,9 +810,21 @@ void frm_option::Form_Activate() {
     Show_option_para();
 }
 
+// While a transfer runs, the wait for its retry or failure report included, the window
+// stays: closing it would end the transfer without a word.
 bool frm_option::Form_Unload() {
+    if (link_.In_transfer()) {
+        Refuse_close();
+        return false;
+    }
+    link_.Stop();
     d_.Option_loaded = vq::kFalse;
     return true;
+}
+
+void frm_option::Refuse_close() {
+    files::Warn_box(host(), d_.Lang_chn, "正在进行读写操作,请勿关窗口 ！,",
+                    "Read-write operating，don't close the window.,");
 }
 
 void frm_option::Command_def_Click() {
@@ -819,6 +838,7 @@ void frm_option::Command_def_Click() {
 }
 
 void frm_option::Command_close_Click() {
+    if (link_.In_transfer()) return Refuse_close();
     if (!app_.Unload<frm_option>()) return;
     app_.Unload<Form_open_menu>();
     app_.Unload<Form_save_menu>();
@@ -827,6 +847,43 @@ void frm_option::Command_close_Click() {
 void frm_option::Warn_busy() {
     files::Warn_box(host(), d_.Lang_chn, "正在与对讲机进行读写操作 ！",
                     "Read-write operating with transceiver .");
+}
+
+// --- block transfer ----------------------------------------------------------------------------
+
+xfer::Profile frm_option::Link_profile() {
+    xfer::Profile p = xfer::Editor_profile();
+    p.ident.decode = [this](const std::vector<vq::Byte>& ident) { Show_radio_range(ident); };
+    return p;
+}
+
+// The range after the 0xAA: two whole-MHz values, each a hundreds byte and a BCD pair. The
+// upper limit is taken as one above the radio's last MHz, as the band lists take theirs.
+void frm_option::Show_radio_range(const std::vector<vq::Byte>& ident) {
+    const std::size_t p = *xfer::Ident_start(ident, 0xDD);
+    const int low = vq::mhz_bcd_value(ident[p + 1], ident[p + 2]);
+    const int high = vq::mhz_bcd_value(ident[p + 3], ident[p + 4]);
+    app_.main().StatusBar1.PanelText(
+        7, " " + std::to_string(low) + "--" + " " + std::to_string(high) + " MHZ");
+    d_.Band_a_min = d_.Band_b_min = d_.Freq_min = low;
+    d_.Band_a_max = d_.Band_b_max = d_.Freq_max = high + 1;
+}
+
+void frm_option::Command_read_Click() {
+    if (link_.Refuse_if_busy()) return;
+    link_.Read(xfer::Editor_reads({0x0E00, 0x0E40, 0x0E80, 0x0EC0, 0x0F00}, d_.Rx_image, 0x0E00));
+}
+
+// Image rows 224..244 as they stand now, line n to 0x0E00 + 16 n, but line 7 to 0x0F00; a
+// retry sends the same copy.
+void frm_option::Command_Write_Click() {
+    if (link_.Refuse_if_busy()) return;
+    std::vector<xfer::Line> lines;
+    for (int n = 0; n <= 20; ++n) {
+        const auto address = static_cast<std::uint16_t>(n == 7 ? 0x0F00 : 0x0E00 + 16 * n);
+        lines.push_back(xfer::Line_of(address, d_.Radio_image[224 + n]));
+    }
+    link_.Write(xfer::Editor_writes(lines, 20, 0x0E00));
 }
 
 // --- settings file ---------------------------------------------------------------------------

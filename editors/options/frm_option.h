@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+#include "link/transfer.h"
+#include "platform/serial/mscomm.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/app.h"
@@ -79,6 +81,13 @@ public:
     ui::Label Label_tr_count;
     ui::Timer Timer4;  // the settings-file poll: created without an interval, it never ticks
 
+    // --- the block transfer of 0x0E00..0x0F4F; its Read and Write buttons are never shown ---
+    ui::Timer Timer1, Timer2, Timer3;
+    serial::MSComm MSC;
+    void Command_read_Click();
+    void Command_Write_Click();
+    const xfer::Transfer& link() const { return link_; }
+
     // Refills every list in the language in force; they are left without a selection.
     void Fill_option_lists();
     // Shows the settings block and then both VFO records from the image.
@@ -141,8 +150,11 @@ private:
     void Combo_tone_Click(Vfo_panel& v, ui::ComboBox& list, int low_offset);
     vq::Cell& Vfo_byte(const Vfo_panel& v, int offset);
 
-    bool Busy() const { return false; }  // a transfer of this window runs
+    xfer::Profile Link_profile();
+    void Show_radio_range(const std::vector<vq::Byte>& ident);
+    bool Busy() const { return link_.Busy(); }  // a read or a write of this window runs
     void Warn_busy();
+    void Refuse_close();
 
     // A list's text edited without a key (Delete): the list shows its stored item again.
     void Undo_list_edit(ui::ComboBox& list, int shown);
@@ -151,4 +163,5 @@ private:
     vq::RadioData& d_;
     int display_depth_ = 0;      // Show_option_para nests through the band change
     bool count_warned_ = false;  // the channel-count message came in this display
+    xfer::Transfer link_;
 };
