@@ -83,6 +83,12 @@ constexpr int kFirstBlock = 2, kReadBlocks = 5;
 constexpr int kRecordOffset = 5;  // a reply's data bytes begin at this position
 constexpr int kFileColumns = 22;  // values of a preset line of the file
 
+// The link: presets from 0x3000, the band record at 0x3F80 (where 0x3100 would follow).
+constexpr std::uint16_t kBase = 0x3000;
+constexpr std::uint16_t kBandAddress = 0x3F80;
+const std::vector<std::uint16_t> kReadAddresses{0x3000, 0x3040, 0x3080, 0x30C0, kBandAddress};
+constexpr vq::Byte kIdentEnd = 0xBB;
+
 void place_box_row(ui::TextBox& lower, ui::Label& to, ui::TextBox& upper, ui::Label& mhz, int top) {
     lower.Move(kLowerLeft, top, kBoxWidth, kBoxHeight);
     to.Move(kToLeft, top, 255, 255);
@@ -126,6 +132,10 @@ frm_FM::frm_FM(App& app)
       Command_open(*this, "Command_open"),
       Command_close(*this, "Command_close"),
       Label_chann(*this, "Label_chann"),
+      Timer1(*this, "Timer1"),
+      Timer2(*this, "Timer2"),
+      Timer3(*this, "Timer3"),
+      MSC(*this, "MSC", app.ports()),
       app_(app),
       d_(app.data()),
       bands_{{
@@ -137,7 +147,8 @@ frm_FM::frm_FM(App& app)
            &vq::RadioData::Band_b_max},
           {&Text_pvfo2_B, &Text_pvfo1_B, false, 'B', &vq::RadioData::Band_b_min,
            &vq::RadioData::Band_b_max},
-      }} {
+      }},
+      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
     MSF_Chann.Move(kGridLeft, 120);
     Combo_edit.Move(3000, 2040, 975, 300);
     Combo_edit.Visible(false);
@@ -157,6 +168,8 @@ frm_FM::frm_FM(App& app)
 
     Command_close.Click = [this] { Command_close_Click(); };
     Command_Clear.Click = [this] { Command_Clear_Click(); };
+    Command_read.Click = [this] { Command_read_Click(); };
+    Command_Write.Click = [this] { Command_Write_Click(); };
     Command_open.Click = [this] { Command_open_Click(); };
     Command_save.Click = [this] { Command_save_Click(); };
     MSF_Chann.Click = [this] { MSF_Chann_Click(); };
@@ -167,16 +180,6 @@ frm_FM::frm_FM(App& app)
         b.box->Change = [this, &b] { Band_change(b); };
         b.box->LostFocus = [this, &b] { Band_lost_focus(b); };
     }
-}
-
-bool frm_FM::busy() const {
-    return Read_busy != 0 || Write_busy != 0;
-}
-
-bool frm_FM::Refuse_if_busy() {
-    if (Read_busy == 0 && Write_busy == 0) return false;
-    Warn("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .", kPrompt);
-    return true;
 }
 
 void frm_FM::Warn(const char* chinese, const char* english, const char* english_title) {
@@ -264,6 +267,7 @@ void frm_FM::Command_close_Click() {
              kPrompt);
         return;
     }
+    link_.Stop();
     app_.Unload<frm_FM>();
     app_.Unload<Form_open_chann>();
     app_.Unload<Form_save_chann>();
@@ -275,11 +279,12 @@ bool frm_FM::Form_Unload() {
              kPrompt);
         return false;
     }
+    link_.Stop();
     return true;
 }
 
 void frm_FM::Command_Clear_Click() {
-    if (busy()) {
+    if (link_.Busy()) {
         Warn("正在进行读写操作,请勿进行清除操作 ！,",
              "Read-write operating，don't clear operate .,", kPrompt);
         return;
@@ -413,13 +418,87 @@ void frm_FM::FM_unpack() {
 // The whole-image dialogs, shown without waiting for them: they read and write the image
 // file themselves and leave this window as it is.
 void frm_FM::Command_open_Click() {
-    if (Refuse_if_busy()) return;
+    if (link_.Refuse_if_busy()) return;
     app_.Load<Form_open_chann>().Show();
 }
 
 void frm_FM::Command_save_Click() {
-    if (Refuse_if_busy()) return;
+    if (link_.Refuse_if_busy()) return;
     app_.Load<Form_save_chann>().Show();
+}
+
+// --- the link ------------------------------------------------------------------------------------
+
+xfer::Profile frm_FM::Link_profile() {
+    xfer::Profile p = xfer::Editor_profile();
+    p.code = xfer::Entry_code::Prog_code2;
+    p.byte_ms = 10;
+    p.send_leading_ack = true;
+    p.retries = 3;
+    p.ident.accept = [](const std::vector<vq::Byte>& id) {
+        return xfer::Ident_start(id, kIdentEnd).has_value();
+    };
+    p.ident.decode = [this](const std::vector<vq::Byte>& id) { Show_range(id); };
+    p.texts.port_error = {
+        {"通讯端口打开错误，请正确设置通讯端口 ！",
+         "Communication port is error, please setting right communication port . ！"},
+        {kTitleChinese, kPrompt}};
+    p.texts.read_done_label = {" FM 收音机参数读出正常 ！", "Read FM Radio parameters in gear. "};
+    p.texts.write_done = {
+        {"向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver."},
+        {kTitleChinese, kPromptCapital}};
+    p.texts.write_done_label = {"信令参数写入完毕 ！", "Complete writing Signal parameters "};
+    p.failure.box.reset();  // the final failure shows in status panel 2 only
+    return p;
+}
+
+// The radio's one range goes to both bands; the panels show it before the upper edges are
+// raised by one, as the band boxes expect them.
+void frm_FM::Show_range(const std::vector<vq::Byte>& ident) {
+    const std::size_t p = *xfer::Ident_start(ident, kIdentEnd);
+    auto edge = [&](std::size_t at) {
+        return 100.0 * ident[at] + 10.0 * ident[at + 1] + ident[at + 2];
+    };
+    d_.Band_a_min = d_.Band_b_min = edge(p + 1);
+    d_.Band_a_max = d_.Band_b_max = edge(p + 4);
+    ui::StatusBar& bar = app_.main().StatusBar1;
+    bar.PanelText(
+        8, vq::default_text(d_.Band_a_min) + "--" + vq::default_text(d_.Band_a_max) + " MHZ");
+    bar.PanelText(
+        10, vq::default_text(d_.Band_b_min) + "--" + vq::default_text(d_.Band_b_max) + " MHZ");
+    d_.Band_a_max += 1;
+    d_.Freq_min = d_.Band_a_min;
+    d_.Freq_max = d_.Band_a_max;
+    d_.Band_b_max += 1;
+}
+
+void frm_FM::Command_read_Click() {
+    if (link_.Refuse_if_busy()) return;
+    xfer::Read_plan plan = xfer::Editor_reads(kReadAddresses, d_.Rx_image, kBase);
+    plan.on_complete = [this] { FM_unpack(); };
+    link_.Read(std::move(plan));
+}
+
+// The write sends the presets and the band record as they stand when it starts; a retry
+// sends the same lines again.
+void frm_FM::Command_Write_Click() {
+    for (int r = 1; r <= fm::kPresets; ++r) FM_row_store(r);
+    if (link_.Refuse_if_busy()) return;
+    for (const BandBox& b : bands_) {
+        if (!fm::box_edge(b.box->Text())) {
+            Band_out_of_range(b);  // an edge the band record cannot hold
+            return;
+        }
+    }
+    link_.Write(xfer::Editor_writes(Write_lines(), fm::kPresets + 1, kBase));
+}
+
+std::vector<xfer::Line> frm_FM::Write_lines() const {
+    std::vector<xfer::Line> lines;
+    for (int n = 0; n < fm::kPresets; ++n)
+        lines.push_back(xfer::Line_of(static_cast<std::uint16_t>(kBase + 16 * n), FM_stage[n]));
+    lines.push_back(xfer::Line_of(kBandAddress, FM_stage[fm::kBandRow]));
+    return lines;
 }
 
 // --- the preset file ---------------------------------------------------------------------------
@@ -486,19 +565,23 @@ void frm_FM::Band_change(const BandBox& b) {
     b.box->SetFocus();
 }
 
+void frm_FM::Band_out_of_range(const BandBox& b) {
+    const std::string band(1, b.band);
+    const std::string zh =
+        " " + band + (b.lower ? " 段下限频率超出范围 ！" : " 段上限频率超出范围 ！");
+    const std::string en =
+        "Over the range of " + band +
+        (b.lower ? " band lower limit frequency ." : " band upper limit frequency .");
+    Warn(zh.c_str(), en.c_str(), kPrompt);
+}
+
 void frm_FM::Band_lost_focus(const BandBox& b) {
     const double lo = d_.*b.min, hi = d_.*b.max - 1;
     const std::optional<double> v = fm::typed_value(b.box->Text());
     const double other = fm::typed_value(b.other->Text()).value_or(0);
-    const std::string band(1, b.band);
     const std::string edge = vq::shortest_decimal(b.lower ? lo : hi);
     if (!v || *v < lo || *v > hi) {
-        const std::string zh =
-            " " + band + (b.lower ? " 段下限频率超出范围 ！" : " 段上限频率超出范围 ！");
-        const std::string en =
-            "Over the range of " + band +
-            (b.lower ? " band lower limit frequency ." : " band upper limit frequency .");
-        Warn(zh.c_str(), en.c_str(), kPrompt);
+        Band_out_of_range(b);
         b.box->Text(edge);
     } else if (b.lower ? other < *v : other > *v) {
         if (b.lower)

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "editors/fm/fm_records.h"
+#include "link/transfer.h"
+#include "platform/serial/mscomm.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -38,6 +40,8 @@ public:
     ui::CommandButton Command_read, Command_Write, Command_Clear, Command_save, Command_open,
         Command_close;
     ui::Label Label_chann;
+    ui::Timer Timer1, Timer2, Timer3;
+    serial::MSComm MSC;
 
     // The staging table: presets 1..16 in rows 0..15, the band record in row 16.
     fm::Stage FM_stage{};
@@ -58,8 +62,8 @@ public:
     // Shows grid row k (1..16) from staging row k - 1.
     void FM_row_show(int k);
 
-    // A read or write of the window runs (or waits to retry).
-    bool busy() const;
+    // A read or write of the window runs, or waits to retry.
+    bool busy() const { return link_.In_transfer(); }
 
 private:
     // One band box: its edge, its band's limits and the other box of its pair.
@@ -79,6 +83,12 @@ private:
     void Command_Clear_Click();
     void Command_open_Click();
     void Command_save_Click();
+    void Command_read_Click();
+    void Command_Write_Click();
+    xfer::Profile Link_profile();
+    void Show_range(const std::vector<vq::Byte>& ident);
+    std::vector<xfer::Line> Write_lines() const;
+    void Band_out_of_range(const BandBox& b);
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
     void MSF_Chann_LostFocus();
@@ -96,7 +106,6 @@ private:
     void Band_range_message(const BandBox& b);
     void Hide_editors();
     void Reset_progress();
-    bool Refuse_if_busy();
     std::array<std::string, fm::kEdges> Band_texts() const;
     void Warn(const char* chinese, const char* english, const char* english_title);
 
@@ -105,5 +114,5 @@ private:
     std::array<BandBox, fm::kEdges> bands_;  // record order
     // The cell an opened editor belongs to; only leaving that cell commits the editor.
     int edit_row_ = -1, edit_col_ = -1;
-    vq::Cell Read_busy = 0, Write_busy = 0;
+    xfer::Transfer link_;
 };

@@ -52,6 +52,24 @@ Dialect Dialect::Settings_editor(int low_mhz, int high_mhz) {
     return d;
 }
 
+Dialect Dialect::Digit_ident_editor(int low_mhz, int high_mhz) {
+    Dialect d;
+    d.handshake = {{std::vector<Byte>(vq::kProgCode2.begin(), vq::kProgCode2.end()),
+                    Digit_ident(low_mhz, high_mhz)}};
+    d.first_reply_leading = true;
+    d.later_replies_leading = true;
+    d.served = {{0x3000, 0x30FF}, {0x3F80, 0x3FBF}};
+    return d;
+}
+
+std::vector<Byte> Digit_ident(int low_mhz, int high_mhz, Byte end_mark, Byte leading) {
+    std::vector<Byte> id{leading, 0xAA};
+    for (int edge : {low_mhz, high_mhz})
+        for (int unit : {100, 10, 1}) id.push_back(static_cast<Byte>(edge / unit % 10));
+    id.push_back(end_mark);
+    return id;
+}
+
 std::vector<Byte> Range_ident(int low_mhz, int high_mhz, Byte end_mark) {
     return {kAck,
             0xAA,

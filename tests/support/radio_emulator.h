@@ -64,10 +64,18 @@ struct Dialect {
     // hundreds bytes each followed by two BCD digits, two bytes and 0xDD. Every reply is a
     // leading byte + 68. Serves 0x0E00..0x0F4F.
     static Dialect Settings_editor(int low_mhz = 136, int high_mhz = 174);
+    // The form of the 8-byte Prog_code2 entry answered by the 9 bytes of Digit_ident.
+    // Every reply is a leading byte + 68. Serves the FM presets 0x3000..0x30FF and the
+    // band block 0x3F80..0x3FBF; a window of another area changes `served`.
+    static Dialect Digit_ident_editor(int low_mhz = 136, int high_mhz = 174);
 };
 
 // The 9-byte identification of the editors' form: 0x06, 0xAA, range, 0x00, 0x00, end mark.
 std::vector<Byte> Range_ident(int low_mhz, int high_mhz, Byte end_mark = 0xDD);
+// The 9-byte identification of the Prog_code2 form: a leading byte, 0xAA, the range as
+// six digit bytes (hundreds, tens, units of each edge), end mark: 136..174 gives
+// 06 AA 01 03 06 01 07 04 BB.
+std::vector<Byte> Digit_ident(int low_mhz, int high_mhz, Byte end_mark = 0xBB, Byte leading = 0x06);
 
 enum class Kind {
     Handshake,      // the answer to a handshake step (step 0: the entry)
