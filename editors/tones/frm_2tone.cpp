@@ -227,7 +227,7 @@ void frm_2tone::Dec_freq_show(vq::Cell entry) {
 
 void frm_2tone::Enc_editor_show() {
     const int r = MSF_Encode.MouseRow(), c = MSF_Encode.MouseCol();
-    if (!Move_to(MSF_Encode, r, c)) return;
+    if (!MSF_Encode.select_cell(r, c)) return;
     if (r < 1 || c < 1) return;
     Text_Encode.Visible(true);
     Text_Encode.SetFocus();
@@ -260,7 +260,7 @@ void frm_2tone::MSF_Encode_DblClick() {
 
 void frm_2tone::Dec_editor_show() {
     const int r = MSF_Decode.MouseRow(), c = MSF_Decode.MouseCol();
-    if (!Move_to(MSF_Decode, r, c)) return;
+    if (!MSF_Decode.select_cell(r, c)) return;
     if (r == 0) return;
     Caption_dec_frame(r);
     Dec_freq_index = static_cast<vq::Cell>(r - 1);

@@ -453,7 +453,7 @@ void frm_5tone::MSF_Chann_Click() {
 void frm_5tone::Std_editor_show() {
     const int r = MSF_Chann.MouseRow(), c = MSF_Chann.MouseCol();
     if (r == 0) return;
-    if (!Move_to(MSF_Chann, r, c)) return;
+    if (!MSF_Chann.select_cell(r, c)) return;
     const std::string cell = MSF_Chann.TextMatrix(r, c);
     Saved_combo_text = cell;
     if (c == 0) return;
@@ -518,7 +518,7 @@ bool frm_5tone::Code_cell_leave(ui::Grid& grid, ui::TextBox& editor, bool encode
         else
             Warn(kDecLength_chn, kDecLength_eng, Title::Prompt_quote);
         editor.SetFocus();
-        Refuse_move(grid);
+        grid.refuse_move();
         return false;
     }
     editor.Visible(false);
@@ -533,7 +533,7 @@ void frm_5tone::MSF_Encode_Click() {
 void frm_5tone::Enc_editor_show() {
     const int r = MSF_Encode.MouseRow(), c = MSF_Encode.MouseCol();
     if (r == 0) return;
-    if (!Move_to(MSF_Encode, r, c)) return;
+    if (!MSF_Encode.select_cell(r, c)) return;
     Caption_dec_frame(r);
     Opt_entry = static_cast<vq::Cell>(r - 1);
     if (c > 1 && MSF_Encode.TextMatrix(r, 1).empty()) return;
@@ -582,7 +582,7 @@ void frm_5tone::MSF_Decode_Click() {
 
 void frm_5tone::Dec_editor_show() {
     const int r = MSF_Decode.MouseRow(), c = MSF_Decode.MouseCol();
-    if (!Move_to(MSF_Decode, r, c)) return;
+    if (!MSF_Decode.select_cell(r, c)) return;
     if (r == 0) return;
     Caption_dec_frame(r);
     Opt_entry = static_cast<vq::Cell>(r - 1);

@@ -181,14 +181,6 @@ void Signalling_window::Lay_over(ui::Control& editor, const ui::Grid& grid, bool
     if (with_height) editor.Height(grid.CellHeight());
 }
 
-bool Signalling_window::Move_to(ui::Grid& grid, int r, int c) {
-    if (grid.Row() != r) grid.Row(r);
-    if (grid.Col() != c) grid.Col(c);
-    return grid.Row() == r && grid.Col() == c;
-}
-
-void Signalling_window::Refuse_move(ui::Grid&) {}
-
 int Signalling_window::Item_of(const ui::ComboBox& list, const std::string& cell, bool by_digit,
                                int start) {
     const std::string t = vq::trim_blanks(cell);

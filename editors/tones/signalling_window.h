@@ -98,10 +98,6 @@ protected:
     // Lays an editor over the grid's current cell: top, left and width, and the height
     // when `with_height`.
     static void Lay_over(ui::Control& editor, const ui::Grid& grid, bool with_height);
-    // Makes (r, c) the grid's current cell; false when the cell being left refused the move.
-    static bool Move_to(ui::Grid& grid, int r, int c);
-    // Refuses the move of the grid's current cell that its LeaveCell is reporting.
-    static void Refuse_move(ui::Grid& grid);
     // The item a list laid over a cell opens on, so that a click alone changes no cell:
     // the item with the cell's trimmed text (by its leading digit, so that a text of the
     // other language is found too), else `start`.

@@ -151,6 +151,48 @@ TEST_F(Five_tone, EncodeCodesTakeFiveCharacters) {
     EXPECT_EQ(h.boxes()[0].title, "操作提示");
 }
 
+TEST_F(Five_tone, ARefusedCodeKeepsItsCellAndItsEditor) {
+    frm_5tone& w = open();
+    w.TabStrip1.user_select(2);
+    w.MSF_Encode.user_click(1, 2);
+    type_over(w.Text_Encode, "1234");
+    w.MSF_Encode.user_click(1, 3);  // another cell: refused, no editor opens there
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{kEncLength}));
+    EXPECT_EQ(h.boxes()[0].title, "操作提示");
+    EXPECT_EQ(w.MSF_Encode.Col(), 2);
+    EXPECT_EQ(w.MSF_Encode.TextMatrix(1, 2), "34567");
+    EXPECT_TRUE(w.Text_Encode.Visible());
+    EXPECT_TRUE(w.Text_Encode.has_focus());
+    EXPECT_EQ(w.Text_Encode.Text(), "1234");
+    EXPECT_EQ(w.Text_Encode.Left(), w.MSF_Encode.Left() + w.MSF_Encode.CellLeft());
+    w.MSF_Encode.user_click(9, 0);  // a code number: refused as well, the caption stays
+    EXPECT_EQ(w.Frame_Dec_xx.Caption(), "1 信息码各组编码成功解码后执行操作");
+    EXPECT_EQ(h.boxes().size(), 2u);
+    w.Text_Encode.user_type("9");  // completed, it goes into its own cell
+    w.MSF_Encode.user_click(1, 3);
+    EXPECT_EQ(w.MSF_Encode.TextMatrix(1, 2), "12349");
+    EXPECT_EQ(w.MSF_Encode.TextMatrix(1, 3), "56789");
+    EXPECT_EQ(w.Text_Encode.Text(), "56789");
+    EXPECT_EQ(h.boxes().size(), 2u);
+}
+
+TEST_F(Five_tone, ARefusedDecodeCodeKeepsItsCell) {
+    frm_5tone& w = open();
+    w.TabStrip1.user_select(3);
+    w.MSF_Decode.user_click(15, 8);
+    type_over(w.Text_Decode, "12");
+    h.host.clear_log();
+    w.MSF_Decode.user_click(2, 1);
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{"解码位数为 5 位 ！"}));
+    EXPECT_EQ(w.MSF_Decode.Row(), 15);
+    EXPECT_FALSE(w.Combo_Decode.Visible());
+    EXPECT_EQ(w.Frame_Dec_xx.Caption(), "15 信息码各组编码成功解码后执行操作");
+    type_over(w.Text_Decode, "");
+    w.MSF_Decode.user_click(2, 1);  // emptied: the cell keeps its code
+    EXPECT_EQ(w.MSF_Decode.TextMatrix(15, 8), "12345");
+    EXPECT_TRUE(w.Combo_Decode.Visible());
+}
+
 TEST_F(Five_tone, AnEmptyCodeRowOpensOnlyItsFirstCell) {
     frm_5tone& w = open();
     w.TabStrip1.user_select(2);

@@ -8,11 +8,12 @@
 #include "platform/ui/utf8.h"
 #include "tests/support/harness.h"
 
-// Replaces the whole text of a box by typing, as a user who selects it first.
+// Replaces the whole text of a box by typing, as a user who selects it first (and deletes
+// it for an empty text).
 inline void type_over(ui::TextBox& box, const std::string& text) {
     box.SelStart(0);
     box.SelLength(ui::utf8::length(box.Text()));
-    box.user_type(text);
+    box.user_type(text.empty() ? "\b" : text);
 }
 
 class Signalling_test : public ::testing::Test {
