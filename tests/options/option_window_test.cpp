@@ -2,11 +2,13 @@
 
 #include "editors/options/frm_option.h"
 #include "files/reopen_after_load.h"
+#include "link/form_comm_read.h"
 #include "shared/numbers.h"
 #include "shared/settings_defaults.h"
 #include "shell/form_setup.h"
 #include "tests/shared/hex_rows.h"
 #include "tests/support/harness.h"
+#include "tests/support/radio_emulator.h"
 
 namespace {
 
@@ -358,6 +360,25 @@ TEST_F(OptionWindow, ShowsWhatAReadBroughtWhenActivatedAgain) {
     EXPECT_EQ(para(3), 2);
     EXPECT_EQ(para(20), 12);
     h.app.Unload<Form_setup>();
+}
+
+TEST_F(OptionWindow, AWholeRadioReadWhileOpenThenAListClick) {
+    emu::Radio_emulator radio(h.line(1));
+    for (int k = 0; k < 64; ++k)
+        radio.memory[0x0E20 + k] = static_cast<emu::Byte>(k == 46 ? 100 : k % 2);
+    frm_option& w = open();
+    h.main().Prog_read.user_click();
+    h.window<Form_Comm_Read>().Command_read.user_click();
+    h.advance(60'000);
+    ASSERT_EQ(h.boxes().back().text, "从对讲机中读取数据完毕 ！");
+    h.app.Unload<Form_Comm_Read>();  // the editor is the active window again
+    w.Combo_save.user_select(4);
+    for (int k = 0; k < 64; ++k) {
+        if (k == 3) continue;
+        EXPECT_EQ(para(k), k == 46 ? 100 : k % 2) << k;
+    }
+    EXPECT_EQ(para(3), 4);
+    EXPECT_EQ(w.Text_chann_total.Text(), "100");
 }
 
 TEST_F(OptionWindow, DefaultButtonRestoresTheDefaults) {
