@@ -61,8 +61,13 @@ int main(int argc, char** argv) {
     bool ok = shot("main-zh");
     frm_chann* chann = app.Find<frm_chann>();
     chann->Command_def.user_click();
-    chann->MSF_Chann.user_click(6, 4);  // the tone list open on a decode tone
+    chann->MSF_Chann.user_click(6, 4);  // the tone editor on a decode tone
     ok = shot("channels-zh") && ok;
+    if (program.open_list(chann->Combo_edit)) {  // and its list open
+        const std::string path = dir + "/channels-tones-zh.png";
+        ok = program.grab_screen(path) && ok;
+        std::cout << path << '\n';
+    }
     app.Unload<frm_chann>();
     const std::string samples = sample_folder();
     main.File_Open.user_click();

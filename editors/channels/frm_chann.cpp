@@ -280,6 +280,11 @@ void frm_chann::Form_Activate() {
     Rebuild_rows(1);
 }
 
+// Another child window becomes active: the open edit is written first.
+void frm_chann::Form_Deactivate() {
+    Commit_pending_edit();
+}
+
 void frm_chann::Form_GotFocus() {
     Commit_pending_edit();
     Rebuild_rows(0);
@@ -511,7 +516,8 @@ void frm_chann::Fill_combo(int col) {
     for (const std::string& item : list_items(col)) Combo_edit.AddItem(item);
 }
 
-// The current tone becomes the list's current item ("OFF" when it is none); no pick.
+// The current tone becomes the list's current item ("OFF" when it is none): no pick, and
+// the editor keeps the cell's text.
 void frm_chann::Preselect_tone() {
     const std::string current = trim_blanks(Cell(Edit_row, Edit_col));
     int index = 0;
@@ -521,11 +527,7 @@ void frm_chann::Preselect_tone() {
             break;
         }
     }
-    const std::string text = Combo_edit.Text();
-    preselecting_ = true;
-    Combo_edit.ListIndex(index);
-    Set_combo_text(text);
-    preselecting_ = false;
+    Combo_edit.select_quiet(index);
 }
 
 void frm_chann::Combo_edit_GotFocus() {
@@ -555,17 +557,8 @@ void frm_chann::Combo_edit_KeyPress(int& key) {
     if (is_tone_col(Edit_col)) key = tone_key(key);
 }
 
-// Selects item index as a pick: the pick's writes happen even when it is the current item.
-void frm_chann::Pick_item(int index) {
-    if (Combo_edit.ListIndex() == index) {
-        Combo_edit_Click();
-    } else {
-        Combo_edit.ListIndex(index);
-    }
-}
-
 void frm_chann::Combo_edit_Click() {
-    if (preselecting_ || !Editor_open_here(Combo_edit)) return;
+    if (!Editor_open_here(Combo_edit)) return;
     Edit_text = Combo_edit.Text();
     Edit_row = MSF_Chann.Row();
     Edit_col = MSF_Chann.Col();
@@ -663,8 +656,7 @@ void frm_chann::Enter_tx(int row) {
 
 // Enter's move: the cell left commits on the way, then the new cell's editor opens.
 void frm_chann::Move_and_open(int row, int col) {
-    MSF_Chann.Row(row);
-    MSF_Chann.Col(col);
+    MSF_Chann.select_cell(row, col);
     Cell_edit_begin();
 }
 
@@ -792,7 +784,7 @@ void frm_chann::Commit_tone(int row) {
     for (int i = 0; i < Combo_edit.ListCount(); ++i) {
         if (Combo_edit.List(i) == s) {
             const int col = Edit_col;
-            Pick_item(i);
+            Combo_edit.pick(i);  // the pick's writes happen even for the current item
             Set_cell(row, col, Combo_edit.Text());
             return;
         }

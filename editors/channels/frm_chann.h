@@ -65,6 +65,7 @@ private:
     void Form_Load() override;
     bool Form_Unload() override;
     void Form_Activate() override;
+    void Form_Deactivate() override;
 
     void MSF_Chann_Click();
     void MSF_Chann_LeaveCell();
@@ -91,7 +92,6 @@ private:
     void Fill_combo(int col);
     void Preselect_tone();
     void Set_combo_text(const std::string& text);
-    void Pick_item(int index);
     void Pick_write(int row, int col, int index);
     void Commit_cell(int row, int col);
     void Commit_band(int row);
@@ -132,5 +132,4 @@ private:
     bool typed_ = false;               // the tone editor's text was typed since it opened or picked
     bool picked_ = false;              // a pick was made in the open editor
     int code_writes_ = 0;              // the window itself is writing the drop-down's text
-    bool preselecting_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_program.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include "platform/qt/qt_loop_driver.h"
 #include "platform/qt/qt_pictures.h"
 #include "platform/qt/qt_text.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/host.h"
 
 namespace qtfront {
@@ -76,6 +78,22 @@ bool Program::grab_main_window(const std::string& png_path) {
     impl_->frontend.show_main_window();
     process_events();
     return mw->grab().save(qs(png_path), "PNG");
+}
+
+bool Program::open_list(const ui::ComboBox& list) {
+    auto* box = qobject_cast<QComboBox*>(impl_->frontend.widget(list));
+    if (box == nullptr || !box->isVisible()) return false;
+    box->showPopup();
+    process_events();
+    return true;
+}
+
+bool Program::grab_screen(const std::string& png_path) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return false;
+    impl_->frontend.show_main_window();
+    process_events();
+    return screen->grabWindow(0).save(qs(png_path), "PNG");
 }
 
 void Program::answer_boxes(

@@ -8,8 +8,9 @@
 #include <string>
 
 namespace ui {
+class ComboBox;
 class Host;
-}
+}  // namespace ui
 
 namespace qtfront {
 
@@ -30,6 +31,10 @@ public:
     void process_events();
     // Saves a picture of the main window (with its child windows) as PNG.
     bool grab_main_window(const std::string& png_path);
+    // Tools: opens a drop-down's list as a click on its arrow does, and saves a picture of
+    // the whole screen (an open list is a window of its own) as PNG.
+    bool open_list(const ui::ComboBox& list);
+    bool grab_screen(const std::string& png_path);
     // Tools and tests: message boxes are answered by this instead of being shown (a modal
     // box on the offscreen platform would wait for ever).
     void answer_boxes(

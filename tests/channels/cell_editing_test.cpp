@@ -386,10 +386,12 @@ TEST_F(CellEditing, MovingOverCellsWithoutAnOpenEditorChangesNothing) {
     load_channel();
     set_row(256, "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     click(1, 0);
-    for (int c : {1, 2, 3, 12, 2}) w().MSF_Chann.Col(c);
-    w().MSF_Chann.Row(2);
-    w().MSF_Chann.Row(1);
-    w().MSF_Chann.Col(0);
+    using ui::NavKey;
+    for (NavKey k : {NavKey::Right, NavKey::Right, NavKey::Right, NavKey::End, NavKey::Home,
+                     NavKey::Right, NavKey::Right, NavKey::Down, NavKey::Up, NavKey::Left})
+        w().MSF_Chann.user_nav_key(k);
+    w().MSF_Chann.user_nav_key(NavKey::Home, true);
+    w().MSF_Chann.Col(3);  // and a code move
     EXPECT_EQ(row_hex(0), kChannel);
     EXPECT_EQ(row_hex(256), "41 42 FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
     EXPECT_EQ(cell(1, 1), "VHF/UHF ");
@@ -437,6 +439,14 @@ TEST_F(CellEditing, APendingEditIsCommittedBeforeCommandsThatUseTheImage) {
     h.main().Menu_Exit.user_click();
     EXPECT_EQ(rx(3), "00 00 80 14");
     EXPECT_FALSE(h.host.running());
+}
+
+TEST_F(CellEditing, AnotherWindowBecomingActiveCommitsThePendingEdit) {
+    type_in(1, 2, "145.5");
+    h.main().proc_setup.user_click();
+    EXPECT_EQ(rx(0), "00 00 55 14");
+    h.host.user_activate(w());
+    EXPECT_EQ(cell(1, 2), "145.50000");
 }
 
 TEST_F(CellEditing, CloseCommitsThePendingEdit) {

@@ -28,9 +28,9 @@ protected:
         w().Text_Edit.user_set_text(text);
     }
     void press_enter() { w().Text_Edit.user_key_press(kEnterKey); }
-    // Types into the open drop-down editor, key by key, after emptying it.
+    // Types into the open drop-down editor, key by key (its text is selected when it
+    // opens, so the first key replaces it).
     void type_keys(const std::string& keys) {
-        w().Combo_edit.user_set_text("");
         for (char k : keys) w().Combo_edit.user_key_press(static_cast<unsigned char>(k));
     }
     void pick(const std::string& item) {
