@@ -153,7 +153,7 @@ frm_FM::frm_FM(App& app)
     Combo_edit.Move(3000, 2040, 975, 300);
     Combo_edit.Visible(false);
     Text_Edit.Visible(false);
-    Lb_range.Move(5400, 120, 2175, 255);
+    Lb_range.Move(5400, 120, 2775, 255);  // as wide as the band headings: its English text fits
     place_box_row(Text_pvfo1_FM, Lb_TO_FM, Text_pvfo2_FM, Label1, 480);
     Text_pvfo1_FM.Enabled(false);
     Text_pvfo2_FM.Enabled(false);
