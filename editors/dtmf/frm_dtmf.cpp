@@ -127,6 +127,20 @@ bool is_printable(int key) {
     return key >= 32 && key != 127;
 }
 
+// The own transfer: seven 64-byte blocks read from 0x0B00, lines 0..28 written.
+constexpr std::uint16_t kBlockBase = 0x0B00;
+constexpr int kReadBlocks = 7;
+constexpr int kLastLine = dtmf::kLastBlockRow - dtmf::kFirstRow;
+
+xfer::Profile Link_profile() {
+    xfer::Profile p = xfer::Editor_profile();
+    p.texts.read_done_label = {"信令参数读出正常 ！", "Read Signal parameters in gear. "};
+    p.texts.write_done.text = {"向对讲机写入信令参数完毕 ！",
+                               "Complete writing Signal parameters to the transceiver."};
+    p.texts.write_done_label = {"信令参数写入完毕 ！", "Complete writing Signal parameters "};
+    return p;
+}
+
 // Design layout, in twips.
 constexpr int kRowTop = 600, kRowPitch = 320, kRowHeight = 300;
 constexpr int kListTop = 720, kListPitch = 720;
@@ -182,8 +196,10 @@ frm_dtmf::frm_dtmf(App& app)
       Timer1(*this, "Timer1"),
       Timer2(*this, "Timer2"),
       Timer3(*this, "Timer3"),
+      MSC(*this, "MSC", app.ports()),
       app_(app),
-      d_(app.data()) {
+      d_(app.data()),
+      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
     for (int i = 0; i < dtmf::kEncodeGroups; ++i) {
         label_xh_[i] = std::make_unique<ui::Label>(*this, "Label_xh(" + std::to_string(i) + ")");
         text_tx_encode_[i] =
@@ -236,6 +252,8 @@ frm_dtmf::frm_dtmf(App& app)
     Combo_Enc_qh.Click = [this] { Combo_Enc_qh_Click(); };
     Command_close.Click = [this] { Command_close_Click(); };
     Command_def.Click = [this] { Command_def_Click(); };
+    Command_read.Click = [this] { Command_read_Click(); };
+    Command_Write.Click = [this] { Command_Write_Click(); };
 }
 
 // The encode frame fills the upper part: group numbers and codes at the left, the three
@@ -341,8 +359,6 @@ void frm_dtmf::Form_Load() {
     Timer1.Enabled(false);
     Timer2.Enabled(false);
     Timer3.Enabled(false);
-    Read_busy = vq::kFalse;
-    Write_busy = vq::kFalse;
     Dtmf_list_init();
     Dtmf_show();
 }
@@ -384,19 +400,16 @@ void frm_dtmf::Form_Activate() {
 }
 
 bool frm_dtmf::Form_Unload() {
-    if (Busy()) {
+    if (In_transfer()) {
         const bool chinese = d_.Lang_chn != 0;
         host().MsgBox(chinese ? kNoClose.text.chinese : kNoClose.text.english, ui::vbExclamation,
                       chinese ? kNoClose.title.chinese : kNoClose.title.english);
         return false;
     }
     Commit_pending_edit();
+    link_.Stop();
     d_.Dtmf_loaded = vq::kFalse;
     return true;
-}
-
-bool frm_dtmf::Busy() const {
-    return Read_busy != 0 || Write_busy != 0;
 }
 
 void frm_dtmf::Warn_busy() {
@@ -408,7 +421,7 @@ void frm_dtmf::Warn_busy() {
 // --- buttons --------------------------------------------------------------------------
 
 void frm_dtmf::Command_close_Click() {
-    if (Busy()) {
+    if (In_transfer()) {
         Warn_busy();
         return;
     }
@@ -423,6 +436,31 @@ void frm_dtmf::Command_def_Click() {
         return;
     }
     vq::Dtmf_default_init(d_);
+    Dtmf_show();
+}
+
+// --- the window's own transfer ------------------------------------------------------------
+
+void frm_dtmf::Command_read_Click() {
+    if (link_.Refuse_if_busy()) return;
+    std::vector<std::uint16_t> blocks;
+    for (int k = 0; k < kReadBlocks; ++k) blocks.push_back(kBlockBase + 64 * k);
+    xfer::Read_plan plan = xfer::Editor_reads(blocks, d_.Rx_image, kBlockBase);
+    plan.on_complete = [this] { Dtmf_unpack(); };
+    link_.Read(std::move(plan));
+}
+
+// The write sends image rows 176..204 as they stand now, and the same again on a retry.
+void frm_dtmf::Command_Write_Click() {
+    if (link_.Refuse_if_busy()) return;
+    std::vector<xfer::Line> lines;
+    for (int n = 0; n <= kLastLine; ++n)
+        lines.push_back(xfer::Line_of(kBlockBase + 16 * n, d_.Radio_image[dtmf::kFirstRow + n]));
+    link_.Write(xfer::Editor_writes(lines, kLastLine, kBlockBase));
+}
+
+void frm_dtmf::Dtmf_unpack() {
+    dtmf::Unpack_blocks(d_);
     Dtmf_show();
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "link/transfer.h"
+#include "platform/serial/mscomm.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/app.h"
@@ -53,6 +55,7 @@ public:
     ui::ProgressBar ProgressBar1;
     ui::Label Label_tr_count;
     ui::Timer Timer1, Timer2, Timer3;
+    serial::MSComm MSC;
 
     // Every control from image rows 176..203; the handlers of the controls it changes write
     // the shown values back.
@@ -60,8 +63,17 @@ public:
     // An encode group typed into but not yet left is stored, as leaving its box stores it.
     void Commit_pending_edit() override;
 
-    // A transfer of the window runs or waits for its retry.
-    bool Busy() const;
+    // Read_busy or Write_busy: a transfer of the window runs.
+    bool Busy() const { return link_.Busy(); }
+    // Busy, or a failed attempt waits for its retry or its failure report.
+    bool In_transfer() const { return link_.In_transfer(); }
+    const xfer::Transfer& link() const { return link_; }
+
+    // The window's own transfer, started only by the hidden Read and Write buttons.
+    void Command_read_Click();
+    void Command_Write_Click();
+    // The read's seven blocks into image rows 176..203, then the refresh.
+    void Dtmf_unpack();
 
 private:
     void Form_Load() override;
@@ -102,7 +114,5 @@ private:
 
     bool showing_ = false;    // Dtmf_show is setting the controls
     int pending_group_ = -1;  // encode group typed into since it was last shown or stored
-
-    // Transfer state the window's own buttons read.
-    vq::Cell Read_busy = 0, Write_busy = 0;
+    xfer::Transfer link_;
 };

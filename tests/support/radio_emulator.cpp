@@ -21,6 +21,7 @@ constexpr Byte kRead = 0x53;   // 'S'
 constexpr Byte kWrite = 0x58;  // 'X'
 constexpr Byte kBlock = 0x40;  // a read covers 64 bytes
 constexpr loop::Millis kBurstMs = 2;
+constexpr std::ptrdiff_t kReplyFrame = 68;  // 'X' hi lo 0x40 and 64 data bytes
 
 Byte bcd(int v) {
     return static_cast<Byte>(((v / 10) << 4) | (v % 10));
@@ -70,6 +71,12 @@ std::vector<Byte> Digit_ident(int low_mhz, int high_mhz, Byte end_mark, Byte lea
     return id;
 }
 
+Dialect Dialect::Dtmf_editor() {
+    Dialect d = Settings_editor();
+    d.served = {{0x0B00, 0x0CCF}};
+    return d;
+}
+
 std::vector<Byte> Range_ident(int low_mhz, int high_mhz, Byte end_mark) {
     return {kAck,
             0xAA,
@@ -97,6 +104,17 @@ Tamper Silent_attempts(int attempts) {
 Tamper Replace(Kind kind, int step, std::vector<Byte> bytes) {
     return [kind, step, bytes = std::move(bytes)](Answer& a) {
         if (a.kind == kind && a.step == step) a.bytes = bytes;
+    };
+}
+
+Tamper Reply_x_at(int position, int trailing) {
+    return [position, trailing](Answer& a) {
+        if (a.kind != Kind::Read_reply || a.bytes.size() < static_cast<std::size_t>(kReplyFrame))
+            return;
+        std::vector<Byte> bytes(static_cast<std::size_t>(position), kAck);
+        bytes.insert(bytes.end(), a.bytes.end() - kReplyFrame, a.bytes.end());
+        bytes.insert(bytes.end(), static_cast<std::size_t>(trailing), 0x00);
+        a.bytes = std::move(bytes);
     };
 }
 

@@ -68,6 +68,8 @@ struct Dialect {
     // Every reply is a leading byte + 68. Serves the FM presets 0x3000..0x30FF and the
     // band block 0x3F80..0x3FBF; a window of another area changes `served`.
     static Dialect Digit_ident_editor(int low_mhz = 136, int high_mhz = 174);
+    // The same form for the DTMF editor's block: serves 0x0B00..0x0CCF.
+    static Dialect Dtmf_editor();
 };
 
 // The 9-byte identification of the editors' form: 0x06, 0xAA, range, 0x00, 0x00, end mark.
@@ -103,6 +105,9 @@ using Tamper = std::function<void(Answer&)>;
 Tamper Silent_from(Kind kind, int step);  // no answer of this kind from this step on
 Tamper Silent_attempts(int attempts);     // no answer at all in the first attempts
 Tamper Replace(Kind kind, int step, std::vector<Byte> bytes);  // another answer, once
+// Every read reply with its 'X' at `position` (that many 0x06 before it) and `trailing`
+// bytes 0x00 after its 68.
+Tamper Reply_x_at(int position, int trailing = 0);
 
 struct Written {
     std::uint16_t address;
