@@ -79,6 +79,7 @@ private:
     void Form_Load() override;
     bool Form_Unload() override;
     void Form_Activate() override;
+    void Form_Deactivate() override { Commit_pending_edit(); }
 
     void Command_close_Click();
     void Command_def_Click();

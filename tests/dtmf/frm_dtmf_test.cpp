@@ -336,6 +336,29 @@ TEST_F(DtmfWindow, HiddenBoxesRefuseADigitOnAFullCode) {
     EXPECT_EQ(bytes(0x0CA0, 5), "01 02 03 04 05");
 }
 
+TEST_F(DtmfWindow, PastingIntoTheAniBoxGoesThroughItsKeyRule) {
+    frm_dtmf& f = w();
+    struct Case {
+        const char* clipboard;
+        const char* text;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"1234567", "67", "06 07 FF FF FF"},  // the sixth digit starts a new code
+        {"1a2", "12", "01 02 FF FF FF"},
+        {"*12", "12", "01 02 FF FF FF"},
+        {"12\n345", "12", "01 02 FF FF FF"},  // the first line only
+    };
+    for (const Case& c : cases) {
+        f.Text_Ani.user_type("\b\b\b\b\b");
+        f.Text_Ani.user_paste(c.clipboard);
+        EXPECT_EQ(f.Text_Ani.Text(), c.text) << c.clipboard;
+        EXPECT_EQ(bytes(0x0CAA, 5), c.field) << c.clipboard;
+        EXPECT_EQ(at(0x0CAF), 2) << c.clipboard;
+    }
+}
+
+// A front end that sets the text itself (no key rule): what the check on leaving meets.
 TEST_F(DtmfWindow, LeavingTheAniBoxChecksItsCode) {
     struct Case {
         const char* text;  // as the user's paste leaves it
@@ -394,6 +417,29 @@ TEST_F(DtmfWindow, AniMessagesInEnglish) {
     }
 }
 
+TEST_F(DtmfWindow, AFailingAniBoxHoldsClicksOnTheWindowButNotTheMenus) {
+    frm_dtmf& f = w();
+    at(0x0B60) = 7;  // Default would clear it
+    f.Text_Ani.user_type("\b\b\b\b\b55");
+    f.Command_def.user_click();
+    EXPECT_EQ(box_texts(), std::vector<std::string>{"该码组位数的有效范围为 3 - 5 位 ！"});
+    EXPECT_EQ(h.host.focused(), &f.Text_Ani);
+    EXPECT_EQ(at(0x0B60), 7) << "the click on Default was not delivered";
+    f.Check_Ptt_P.user_click();
+    EXPECT_EQ(f.Check_Ptt_P.Value(), 0);
+    EXPECT_EQ(h.boxes().size(), 2u);
+    f.Text_Ani.user_type("\b");
+    f.Command_close.user_click();
+    EXPECT_TRUE(h.host.is_loaded<frm_dtmf>());
+    EXPECT_EQ(bytes(0x0CAA, 5), "05 FF FF FF FF");
+
+    // The menus are no part of the window: the language switch reopens it.
+    h.main().Language_eng.user_click();
+    EXPECT_EQ(h.loads("frm_dtmf"), 2);
+    EXPECT_EQ(w().Text_Ani.Text(), "5");
+    EXPECT_EQ(w().Frame_ANI_Code.Caption(), "ANI Code");
+}
+
 TEST_F(DtmfWindow, ACodeFromTheImageWithSignsPassesTheCheck) {
     at(0x0CAA) = 11;
     at(0x0CAB) = 1;
@@ -448,7 +494,14 @@ TEST_F(DtmfWindow, APendingEncodeEditIsCommittedByTheHook) {
     EXPECT_EQ(bytes(0x0B30, 3), "0B 01 FF");
     EXPECT_EQ(at(0x0B3F), 0xFF);
 
-    // Closing the window stores a group still being typed, too.
+    // Another window becoming active stores it, as does closing the window.
+    f.Text_tx_Encode(4).user_type("\b\b\b\b\b#");
+    h.main().proc_setup.user_click();
+    EXPECT_EQ(h.host.active()->name(), "Form_setup");
+    EXPECT_EQ(bytes(0x0B40, 2), "0C FF");
+    h.host.user_activate(f);
+    EXPECT_EQ(h.host.focused(), &f.Text_tx_Encode(4)) << "the focus came back with the window";
+
     f.Text_tx_Encode(5).user_type("9");
     f.Command_close.Click();
     EXPECT_EQ(bytes(0x0B50, 2), "09 FF");
