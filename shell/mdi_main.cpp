@@ -271,6 +271,7 @@ void MDImain::Warn_small_screen() {
 
 void MDImain::Label_main_window(bool at_startup) {
     const bool chinese = d_.Lang_chn != 0;
+    host().chinese(chinese);  // the platform's own texts (system menus) follow
     Language_chn.Checked(chinese);
     Language_eng.Checked(!chinese);
     for (const MenuCaption& m : kMenuCaptions)

@@ -1,6 +1,6 @@
 // Takes screenshots of the program's windows, in Chinese and in English, for a look at
-// what a user sees. Usage: vq8_screenshot OUTPUT_DIR, on a display (scripts/screenshots.sh
-// runs it on a virtual X server).
+// what a user sees. Usage: vq8_screenshot OUTPUT_DIR [--status-bar], on a display
+// (scripts/screenshots.sh runs it on a virtual X server).
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -58,6 +58,12 @@ int main(int argc, char** argv) {
     };
 
     MDImain& main = app.main();
+    // At the screen size the program recommends: the main window and its status bar.
+    if (argc > 2 && std::string(argv[2]) == "--status-bar") {
+        const bool zh = shot("status-1024-zh");
+        main.Language_eng.user_click();
+        return shot("status-1024-en") && zh ? 0 : 1;
+    }
     bool ok = shot("main-zh");
     frm_chann* chann = app.Find<frm_chann>();
     chann->Command_def.user_click();

@@ -30,6 +30,8 @@ public:
     QWidget* widget() const { return widget_; }
     // Where the controls contained in this one go (frames, picture boxes).
     virtual QWidget* child_parent() const { return nullptr; }
+    // A tab strip's row of tabs, in pixels (ui::Frontend::tab_row_px); 0 for other kinds.
+    virtual int tab_row_px() const { return 0; }
 
     // Redraws from the control, with the widget's signals blocked: no feedback loops.
     void refresh() final;

@@ -136,30 +136,19 @@ private:
 
 // --- StatusBar -------------------------------------------------------------------------------
 
-// A sunken panel as wide as the control says; it gives way a little when the window is
-// narrower than the panels together.
+// A sunken panel: a label with a darker edge above and left and a lighter one below and
+// right, both visible on light and dark colour schemes alike.
 class PanelLabel final : public QLabel {
 public:
     explicit PanelLabel(QWidget* parent) : QLabel(parent) {
         setFrameStyle(QFrame::NoFrame);
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setContentsMargins(3, 0, 3, 0);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setContentsMargins(kMargin, 0, kMargin, 0);
     }
-    void set_width(int w) {
-        if (w == width_) return;
-        width_ = w;
-        updateGeometry();
-    }
-    QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
-    QSize minimumSizeHint() const override {
-        return {std::min(width_, 8), QLabel::minimumSizeHint().height()};
-    }
+    static constexpr int kMargin = 3;
 
 protected:
-    // A sunken panel: a darker edge above and left, a lighter one below and right, both
-    // visible on light and dark colour schemes alike.
     void paintEvent(QPaintEvent* e) override {
         QLabel::paintEvent(e);
         QPainter p(this);
@@ -174,9 +163,31 @@ protected:
         p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight());
         p.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
     }
+};
 
-private:
-    int width_ = 96;
+// The panels side by side from the left edge, each exactly as wide as the control says
+// (the last ones are cut by the window's edge when they do not fit, as fixed panels are).
+class PanelRow final : public QWidget {
+public:
+    explicit PanelRow(QWidget* parent) : QWidget(parent) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    std::vector<PanelLabel*> panels;
+    std::vector<int> widths;
+    void place() {
+        int x = 0;
+        for (std::size_t i = 0; i < panels.size(); ++i) {
+            panels[i]->setGeometry(x, 0, widths[i], height());
+            x += widths[i];
+        }
+    }
+    QSize sizeHint() const override {
+        return {0, panels.empty() ? 0 : panels.front()->sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
 };
 
 class StatusBinding final : public Binding {
@@ -185,6 +196,8 @@ public:
         QMainWindow* mw = w.main_window();
         bar_ = new QStatusBar(mw != nullptr ? static_cast<QWidget*>(mw) : w.page());
         bar_->setSizeGripEnabled(false);
+        row_ = new PanelRow(bar_);
+        bar_->addWidget(row_, 1);
         if (mw != nullptr) mw->setStatusBar(bar_);
         set_widget(bar_);
     }
@@ -195,23 +208,48 @@ private:
     }
 
     void show_state() override {
-        while (static_cast<int>(panels_.size()) < s_.PanelCount()) {
-            panels_.push_back(new PanelLabel(bar_));
-            bar_->addWidget(panels_.back());
+        const int n = s_.PanelCount();
+        while (static_cast<int>(row_->panels.size()) < n) {
+            row_->panels.push_back(new PanelLabel(row_));
+            row_->panels.back()->show();
         }
-        for (std::size_t i = 0; i < panels_.size(); ++i) {
-            const int n = static_cast<int>(i) + 1;
-            panels_[i]->setVisible(n <= s_.PanelCount());
-            if (n > s_.PanelCount()) continue;
-            const QString text = qs(s_.PanelText(n));
-            if (panels_[i]->text() != text) panels_[i]->setText(text);
-            panels_[i]->set_width(px(s_.PanelWidth(n)));
+        row_->widths.assign(row_->panels.size(), 0);
+        for (std::size_t i = 0; i < row_->panels.size(); ++i) {
+            const int panel = static_cast<int>(i) + 1;
+            row_->panels[i]->setVisible(panel <= n);
+            if (panel > n) continue;
+            const QString text = qs(s_.PanelText(panel));
+            if (row_->panels[i]->text() != text) row_->panels[i]->setText(text);
+            row_->widths[i] = px(s_.PanelWidth(panel));
+        }
+        fit_font();
+        row_->place();
+        row_->updateGeometry();
+    }
+
+    // One font for every panel: the program's, made smaller until each panel's text fits
+    // its panel (the panels are fixed shares of the screen's width).
+    void fit_font() {
+        constexpr double kSmallest = 6;
+        QFont f = font_for(s_.GetFont());
+        auto fits = [&](const QFont& font) {
+            const QFontMetrics m(font);
+            for (std::size_t i = 0; i < row_->panels.size(); ++i) {
+                if (row_->panels[i]->isHidden()) continue;
+                const int room = row_->widths[i] - 2 * PanelLabel::kMargin - 2;
+                if (m.horizontalAdvance(row_->panels[i]->text()) > room) return false;
+            }
+            return true;
+        };
+        while (f.pointSizeF() > kSmallest && !fits(f)) f.setPointSizeF(f.pointSizeF() - 0.25);
+        for (PanelLabel* p : row_->panels) {
+            if (p->font() != f) p->setFont(f);
         }
     }
 
     ui::StatusBar& s_;
     QStatusBar* bar_;
-    std::vector<PanelLabel*> panels_;
+    PanelRow* row_;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <array>
 
@@ -70,6 +71,15 @@ private:
         label_->setAlignment(horizontal(c_.Alignment()) | Qt::AlignTop);
         label_->setWordWrap(c_.WordWrap());
         label_->setFrameStyle(c_.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        fit_height();
+    }
+    // A label as high as its text needs in the label's real font, when its design height
+    // is less (descenders would be cut off); it grows downwards.
+    void fit_height() {
+        if (label_->text().isEmpty()) return;
+        const int need = label_->wordWrap() ? label_->heightForWidth(label_->width())
+                                            : label_->sizeHint().height();
+        if (need > label_->height()) label_->resize(label_->width(), need);
     }
     bool eventFilter(QObject*, QEvent* e) override {
         if (is_click(e)) deliver([this] { c_.user_click(); });
@@ -93,23 +103,52 @@ public:
 
 private:
     void show_state() override {
-        const QString text = qs(c_.Caption());
-        if (button_->text() != text) button_->setText(text);
         button_->setDefault(c_.Default());
-        fit_caption(text);
+        fit_caption(qs(c_.Caption()));
     }
+
     // A caption wider than its button (the English captions run longer than the Chinese
-    // ones the windows were laid out for) is drawn a little smaller rather than cut off.
-    void fit_caption(const QString& text) {
-        constexpr double kSmallest = 7;
-        constexpr int kPadding = 8;
+    // ones the windows were laid out for) is drawn a little smaller, and on two lines when
+    // one line would be too small to read, rather than cut off: measured with the real font
+    // and the style's own margins around the text.
+    void fit_caption(const QString& caption) {
+        constexpr double kSmallestLine = 7.5, kSmallest = 6.5;
+        const QStyle* style = button_->style();
+        const int padding =
+            2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button_) +
+                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button_));
+        auto fits = [&](const QFont& font, const QString& text) {
+            const QSize need = QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+            return need.width() + padding <= button_->width() && need.height() <= button_->height();
+        };
         QFont f = font_for(c_.GetFont());
-        const QString shown = label_text(text.toStdString());
-        const int room = button_->width() - kPadding;
-        while (f.pointSizeF() > kSmallest && QFontMetrics(f).horizontalAdvance(shown) > room)
-            f.setPointSizeF(f.pointSizeF() - 0.5);
+        QString text = caption;
+        while (f.pointSizeF() > kSmallestLine && !fits(f, text))
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        if (!fits(f, text) && caption.contains(QLatin1Char(' '))) {
+            text = two_lines(caption);
+            f = font_for(c_.GetFont());
+            while (f.pointSizeF() > kSmallest && !fits(f, text))
+                f.setPointSizeF(f.pointSizeF() - 0.25);
+        }
         if (button_->font() != f) button_->setFont(f);
+        if (button_->text() != text) button_->setText(text);
     }
+
+    // The caption broken at the blank nearest its middle.
+    static QString two_lines(const QString& caption) {
+        const qsizetype middle = caption.size() / 2;
+        qsizetype best = -1;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (caption[i] == QLatin1Char(' ') &&
+                (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
+                best = i;
+        }
+        QString out = caption;
+        out[best] = QLatin1Char('\n');
+        return out;
+    }
+
     ui::CommandButton& c_;
     QPushButton* button_;
 };
@@ -165,13 +204,17 @@ private:
     QCheckBox* box_;
 };
 
-// The control layer keeps the group: Qt's own exclusivity is off, and only clicks count
-// (a radio button also reports being switched off).
+// Radio buttons of one container are one exclusive group in Qt too, so that they are radio
+// buttons to the accessibility bus and the keyboard: one Tab stop per group (the selected
+// button), and the arrow keys select within the group (each such selection is a user's
+// click). The control layer keeps the group's state: only clicks count (a radio button
+// also reports being switched off), and a group may have no button selected, which Qt's
+// exclusive group would refuse.
 class OptionBinding final : public Binding {
 public:
     OptionBinding(FormWindow& w, ui::OptionButton& c) : Binding(w, c), c_(c) {
         radio_ = new QRadioButton(w.page());
-        radio_->setAutoExclusive(false);
+        radio_->setAutoExclusive(true);
         QObject::connect(radio_, &QRadioButton::clicked, this,
                          [this] { deliver([this] { c_.user_click(); }); });
         set_widget(radio_);
@@ -181,7 +224,12 @@ private:
     void show_state() override {
         const QString text = qs(c_.Caption());
         if (radio_->text() != text) radio_->setText(text);
+        const Qt::FocusPolicy policy = c_.tab_stop() ? Qt::StrongFocus : Qt::ClickFocus;
+        if (radio_->focusPolicy() != policy) radio_->setFocusPolicy(policy);
+        if (radio_->isChecked() == c_.Value()) return;
+        radio_->setAutoExclusive(c_.Value());  // switching the selected one off
         radio_->setChecked(c_.Value());
+        radio_->setAutoExclusive(true);
     }
     ui::OptionButton& c_;
     QRadioButton* radio_;

@@ -141,6 +141,9 @@ private:
 // --- TabStrip --------------------------------------------------------------------------------
 
 // Tabs above a panel; the windows lay their frames over the panel.
+// Tabs above a panel; the windows lay their frames over the panel. The row of tabs is as
+// high as a tab of the strip's font, with or without tabs, so that the client area the
+// control layer reports (ui::TabStrip::ClientTop) is where the panel is drawn.
 class TabStripWidget final : public QWidget {
 public:
     explicit TabStripWidget(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
@@ -148,8 +151,17 @@ public:
         bar_->setExpanding(false);
     }
     QTabBar* bar() const { return bar_; }
-    // The row of tabs across the top, as high as its tabs need (none: no height).
-    void layout_bar() { bar_->setGeometry(0, 0, width(), bar_->sizeHint().height()); }
+    int row_height() const {
+        if (row_height_ == 0 || row_font_ != font()) {
+            QTabBar probe;
+            probe.setFont(font());
+            probe.addTab(QStringLiteral("Xg"));
+            row_height_ = probe.sizeHint().height();
+            row_font_ = font();
+        }
+        return row_height_;
+    }
+    void layout_bar() { bar_->setGeometry(0, 0, width(), row_height()); }
 
 protected:
     void resizeEvent(QResizeEvent*) override { layout_bar(); }
@@ -157,8 +169,8 @@ protected:
         QStyleOptionTabWidgetFrame opt;
         opt.initFrom(this);
         const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-        opt.rect = rect().adjusted(0, bar_->sizeHint().height() - overlap, 0, 0);
-        opt.tabBarSize = bar_->sizeHint();
+        opt.rect = rect().adjusted(0, row_height() - overlap, 0, 0);
+        opt.tabBarSize = QSize(bar_->sizeHint().width(), row_height());
         opt.shape = QTabBar::RoundedNorth;
         QPainter p(this);
         style()->drawPrimitive(QStyle::PE_FrameTabWidget, &opt, &p, this);
@@ -166,6 +178,8 @@ protected:
 
 private:
     QTabBar* bar_;
+    mutable int row_height_ = 0;
+    mutable QFont row_font_;
 };
 
 class TabBinding final : public Binding {
@@ -176,6 +190,7 @@ public:
                          [this](int i) { deliver([this, i] { c_.user_select(i + 1); }); });
         set_widget(strip_);
     }
+    int tab_row_px() const override { return strip_->row_height(); }
 
 private:
     void show_state() override {
@@ -188,7 +203,7 @@ private:
             if (bar->tabText(i) != caption) bar->setTabText(i, caption);
         }
         bar->setCurrentIndex(c_.SelectedItem() - 1);
-        strip_->layout_bar();  // tabs added after the strip was sized need their height
+        strip_->layout_bar();
         strip_->update();
     }
     ui::TabStrip& c_;

@@ -6,11 +6,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 #include <functional>
 
 #include "platform/qt/qt_frontend.h"
 #include "platform/qt/qt_pictures.h"
+#include "platform/qt/qt_system_menu.h"
 #include "platform/qt/qt_text.h"
 #include "platform/ui/controls.h"
 
@@ -177,6 +179,15 @@ void MainFormWindow::create_widgets() {
     mw->setWindowIcon(window_icon());
     mw->setContextMenuPolicy(Qt::NoContextMenu);
     mw->menuBar()->setNativeMenuBar(false);
+    // F10 highlights the menu bar, as Alt alone does.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), mw);
+    QObject::connect(f10, &QShortcut::activated, mw, [mw] {
+        QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : mw;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    });
     area_ = new WorkspaceArea(mw);
     mw->setCentralWidget(area_);
     QObject::connect(area_, &QMdiArea::subWindowActivated, this,
@@ -250,6 +261,7 @@ void ChildFormWindow::create_widgets() {
     };
     show_flags();
     if (QMdiArea* area = frontend().mdi_area()) area->addSubWindow(sub);
+    install_system_menu(sub, form(), frontend().host());
     sub->hide();  // shown when the form is visible
 }
 

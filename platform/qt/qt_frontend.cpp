@@ -10,6 +10,7 @@
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_form_window.h"
 #include "platform/qt/qt_text.h"
+#include "platform/ui/controls.h"
 
 namespace qtfront {
 
@@ -187,6 +188,12 @@ bool QtFrontend::client_size(const ui::Form& main, int& width, int& height) {
     width = twips(s.width());
     height = twips(s.height());
     return true;
+}
+
+int QtFrontend::tab_row_px(const ui::TabStrip& t) {
+    FormWindow* w = window_of(t.owner());
+    const Binding* b = w != nullptr ? w->binding_for(&t) : nullptr;
+    return b != nullptr && b->alive() ? b->tab_row_px() : 0;
 }
 
 void QtFrontend::quit() {

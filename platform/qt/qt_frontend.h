@@ -33,6 +33,7 @@ public:
     void focus_changed(ui::Control* c) override;
     int message_box(const std::string& text, int style, const std::string& title) override;
     bool client_size(const ui::Form& main, int& width, int& height) override;
+    int tab_row_px(const ui::TabStrip& t) override;
     void quit() override;
 
     ui::Host& host() const { return host_; }

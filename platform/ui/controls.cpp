@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/form.h"
+#include "platform/ui/host.h"
 #include "platform/ui/utf8.h"
 
 namespace ui {
@@ -159,22 +160,35 @@ void OptionButton::Caption(const std::string& v) {
     if (assign(caption_, v)) changed();
 }
 
+std::vector<OptionButton*> OptionButton::group() const {
+    std::vector<OptionButton*> out;
+    for (Control* c : owner().controls()) {
+        if (c->kind() == Kind::OptionButton && c->Container() == Container()) {
+            out.push_back(static_cast<OptionButton*>(c));
+        }
+    }
+    return out;
+}
+
 void OptionButton::Value(bool v) {
     if (v == value_) return;
     value_ = v;
-    changed();
-    if (!v) return;  // switching a button off is no click
-    for (Control* c : owner().controls()) {
-        if (c == this || c->kind() != Kind::OptionButton || c->Container() != Container()) {
-            continue;
-        }
-        auto* other = static_cast<OptionButton*>(c);
-        if (other->value_) {
-            other->value_ = false;
-            other->changed();
-        }
+    // Every button of the group is redrawn: the selection and the Tab stop change.
+    for (OptionButton* b : group()) {
+        if (v && b != this) b->value_ = false;
+        b->changed();
     }
-    Click();
+    if (v) Click();  // switching a button off is no click
+}
+
+bool OptionButton::tab_stop() const {
+    if (value_) return true;
+    const OptionButton* first = nullptr;
+    for (const OptionButton* b : group()) {
+        if (b->value_) return false;
+        if (first == nullptr || b->TabIndex() < first->TabIndex()) first = b;
+    }
+    return first == this;
 }
 
 void OptionButton::user_click() {
@@ -243,20 +257,30 @@ void ProgressBar::Value(int v) {
 TabStrip::TabStrip(Form& owner, std::string name)
     : Control(owner, std::move(name), Kind::TabStrip) {}
 
-int TabStrip::add_tab(const std::string& caption) {
-    tabs_.push_back(caption);
+int TabStrip::add_tab(const std::string& caption, const std::string& key) {
+    tabs_.push_back(Tab{caption, key});
     if (selected_ == 0) selected_ = 1;  // a strip always shows one tab
     changed();
     return TabCount();
 }
 
+void TabStrip::Clear() {
+    tabs_.clear();
+    selected_ = 0;
+    changed();
+}
+
 const std::string& TabStrip::TabCaption(int i) const {
-    return i >= 1 && i <= TabCount() ? tabs_[i - 1] : kEmpty;
+    return i >= 1 && i <= TabCount() ? tabs_[i - 1].caption : kEmpty;
 }
 
 void TabStrip::TabCaption(int i, const std::string& caption) {
     if (i < 1 || i > TabCount()) return;
-    if (assign(tabs_[i - 1], caption)) changed();
+    if (assign(tabs_[i - 1].caption, caption)) changed();
+}
+
+const std::string& TabStrip::TabKey(int i) const {
+    return i >= 1 && i <= TabCount() ? tabs_[i - 1].key : kEmpty;
 }
 
 void TabStrip::SelectedItem(int i) {
@@ -268,6 +292,30 @@ void TabStrip::SelectedItem(int i) {
 
 void TabStrip::user_select(int i) {
     if (user_focus()) SelectedItem(i);
+}
+
+// Headless, a row of tabs is the font's line (about 1.45 em for the Chinese faces) plus
+// 12 pixels of padding, as the front end's default look draws it.
+int TabStrip::tab_row_px() const {
+    if (Frontend* fe = host().frontend()) {
+        if (const int px = fe->tab_row_px(*this); px > 0) return px;
+    }
+    constexpr double kDefaultPoints = 9;
+    const double points = GetFont().size > 0 ? GetFont().size : kDefaultPoints;
+    return 12 + static_cast<int>(points * 4 / 3 * 1.45 + 0.5);
+}
+
+int TabStrip::ClientLeft() const {
+    return Left() + kBorderPx * kTwipsPerPixel;
+}
+int TabStrip::ClientTop() const {
+    return Top() + (tab_row_px() + kBorderPx) * kTwipsPerPixel;
+}
+int TabStrip::ClientWidth() const {
+    return std::max(0, Width() - 2 * kBorderPx * kTwipsPerPixel);
+}
+int TabStrip::ClientHeight() const {
+    return std::max(0, Height() - (tab_row_px() + 2 * kBorderPx) * kTwipsPerPixel);
 }
 
 // --- Menu ------------------------------------------------------------------------------

@@ -137,6 +137,11 @@ public:
     bool Value() const { return value_; }
     void Value(bool v);  // true on an unselected button: selects it, clears the group, fires Click
     bool can_focus() const override { return true; }
+    // The buttons of this one's group (this one included), in the order of declaration.
+    std::vector<OptionButton*> group() const;
+    // The one Tab stop of the group: the selected button, or, with none selected, the first
+    // in tab order.
+    bool tab_stop() const;
 
     Event<> Click;
     void user_click();
@@ -207,23 +212,43 @@ private:
     int min_ = 0, max_ = 100, value_ = 0;
 };
 
-// Tabs are numbered from 1, as the windows index them.
+// Tabs are numbered from 1, as the windows index them; each has a caption and a key.
+// Adding and clearing tabs raise nothing; the first tab added to an empty strip becomes
+// the selected one. The client area is the panel below the row of tabs, inside its
+// 2-pixel border, where the windows lay their page frames.
 class TabStrip : public Control {
 public:
+    static constexpr int kBorderPx = 2;
+
     TabStrip(Form& owner, std::string name);
-    int add_tab(const std::string& caption);  // returns the new tab's number
+    int add_tab(const std::string& caption, const std::string& key = "");  // its number
+    void Clear();  // removes every tab: SelectedItem becomes 0
     int TabCount() const { return static_cast<int>(tabs_.size()); }
     const std::string& TabCaption(int i) const;
     void TabCaption(int i, const std::string& caption);
+    const std::string& TabKey(int i) const;
     int SelectedItem() const { return selected_; }  // 0 when there are no tabs
     void SelectedItem(int i);                       // fires Click when it changes
+    const std::string& SelectedKey() const { return TabKey(selected_); }
     bool can_focus() const override { return true; }
+
+    // The client area in twips, in the coordinates of the strip's container (as Left and
+    // Top are). The row of tabs is as high as the front end draws it for the strip's font;
+    // headless, as high as the default look would be.
+    int ClientLeft() const;
+    int ClientTop() const;
+    int ClientWidth() const;
+    int ClientHeight() const;
+    int tab_row_px() const;
 
     Event<> Click;
     void user_select(int i);
 
 private:
-    std::vector<std::string> tabs_;
+    struct Tab {
+        std::string caption, key;
+    };
+    std::vector<Tab> tabs_;
     int selected_ = 0;
 };
 

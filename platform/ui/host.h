@@ -14,6 +14,8 @@
 
 namespace ui {
 
+class TabStrip;
+
 // Message box styles and answers, as the windows pass them.
 constexpr int vbOKOnly = 0;
 constexpr int vbOKCancel = 1;
@@ -57,6 +59,8 @@ public:
     virtual int message_box(const std::string& text, int style, const std::string& title) = 0;
     // Client area of the main window in twips, when the front end knows it.
     virtual bool client_size(const Form& main, int& width, int& height) = 0;
+    // Height in pixels of a tab strip's row of tabs as drawn; 0: not known.
+    virtual int tab_row_px(const TabStrip&) { return 0; }
     virtual void quit() = 0;  // the main window has unloaded: end the program
 };
 
@@ -73,6 +77,11 @@ public:
 
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+
+    // The language of the texts the platform itself shows (a child window's system menu):
+    // Chinese, until the program switches it with its own language.
+    bool chinese() const { return chinese_; }
+    void chinese(bool v) { chinese_ = v; }
 
     // --- window lifetime -----------------------------------------------------------
     // Loads window F: creates it with make(), registers it (find<F>() works inside its
@@ -187,6 +196,7 @@ private:
     loop::EventLoop& loop_;
     Frontend* frontend_ = nullptr;
     Screen screen_;
+    bool chinese_ = true;
     std::vector<Entry> forms_;
     std::vector<std::unique_ptr<Form>> unloaded_;
     Form* main_ = nullptr;

@@ -13,12 +13,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QStyle>
 
 #include "platform/qt/qt_frontend.h"
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/form_setup.h"
 #include "shell/form_type.h"
+#include "shell/frm_about.h"
 #include "shell/mdi_main.h"
 
 namespace {
@@ -28,6 +30,23 @@ QAction* bar_action(QMainWindow* mw, const char* text) {
         if (a->text() == QString::fromUtf8(text)) return a;
     return nullptr;
 }
+
+// The real program on Qt, started, with every box answered OK.
+struct Running {
+    explicit Running(int screen_width_px = 0, int screen_height_px = 0) : program(argc, argv) {
+        program.answer_boxes([](const std::string&, int, const std::string&) { return ui::vbOK; });
+        if (screen_width_px > 0) {
+            program.host().screen().width_px = screen_width_px;
+            program.host().screen().height_px = screen_height_px;
+        }
+        app.start();
+    }
+    int argc = 1;
+    char name[8] = "test_qt";
+    char* argv[2] = {name, nullptr};
+    qtfront::Program program;
+    App app{program.host()};
+};
 
 TEST(Program, PortChosenThroughQtReachesTheStatusBar) {
     int argc = 1;
@@ -78,13 +97,9 @@ TEST(Program, PortChosenThroughQtReachesTheStatusBar) {
 
 // The model list has an edit field; what the user types there never stays.
 TEST(Program, TypingIntoTheModelListIsUndone) {
-    int argc = 1;
-    char name[] = "test_qt";
-    char* argv[] = {name, nullptr};
-    qtfront::Program program(argc, argv);
-    program.answer_boxes([](const std::string&, int, const std::string&) { return ui::vbOK; });
-    App app(program.host());
-    app.start();
+    Running r;
+    qtfront::Program& program = r.program;
+    App& app = r.app;
     app.main().Model_dialog_open();
     program.process_events();
 
@@ -103,6 +118,54 @@ TEST(Program, TypingIntoTheModelListIsUndone) {
     Q_EMIT box->activated(5);
     program.process_events();
     EXPECT_EQ(dlg->Label_band.Caption(), "  100 --  701");
+}
+
+// At 1024 pixels, the screen the program recommends, every status panel shows its whole
+// text in both languages (the panels are fixed shares of the screen's width).
+TEST(Program, StatusPanelsShowTheirWholeTextAt1024Pixels) {
+    Running r(1024, 768);
+    qtfront::Program& program = r.program;
+    App& app = r.app;
+    for (bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Chinese");
+        if (english) app.main().Language_eng.user_click();
+        program.process_events();
+        int shown = 0;
+        for (QLabel* panel :
+             program.frontend().main_window()->statusBar()->findChildren<QLabel*>()) {
+            if (panel->isHidden() || panel->text().isEmpty()) continue;
+            ++shown;
+            const int text = QFontMetrics(panel->font()).horizontalAdvance(panel->text());
+            EXPECT_LE(text, panel->contentsRect().width()) << panel->text().toStdString();
+        }
+        EXPECT_GE(shown, 8);
+    }
+}
+
+// English captions are longer than the Chinese ones the windows were laid out for: they
+// are measured with the real font and fit (the about box's two).
+TEST(Program, EnglishCaptionsOfTheAboutBoxFit) {
+    Running r;
+    qtfront::Program& program = r.program;
+    App& app = r.app;
+    app.main().Language_eng.user_click();
+    app.main().about.Click();
+    program.process_events();
+    frmAbout* about = app.Find<frmAbout>();
+    ASSERT_NE(about, nullptr);
+    auto* button = qobject_cast<QPushButton*>(program.frontend().widget(about->cmdSysInfo));
+    ASSERT_NE(button, nullptr);
+    const QStyle* style = button->style();
+    const int padding = 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                             style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+    const QSize text = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
+    EXPECT_LE(text.width() + padding, button->width());
+    EXPECT_LE(text.height(), button->height());
+    EXPECT_GE(button->font().pointSizeF(), 6.5);
+    auto* rights = qobject_cast<QLabel*>(program.frontend().widget(about->lblVersion));
+    ASSERT_NE(rights, nullptr);
+    EXPECT_EQ(rights->text(), QString("All rights reserved."));
+    EXPECT_GE(rights->height(), rights->sizeHint().height());
 }
 
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(QtFrontendTest, MainWindowShowsMenusToolbarAndPanels) {
     const QList<QLabel*> panels = mw->statusBar()->findChildren<QLabel*>();
     ASSERT_EQ(panels.size(), 3);
     EXPECT_EQ(panels[0]->text(), QString::fromUtf8("状态"));
-    EXPECT_EQ(panels[0]->sizeHint().width(), 100);
+    EXPECT_EQ(panels[0]->width(), 100);
 
     // The client area the windows lay themselves out in is the real one.
     const QSize viewport = fe().mdi_area()->viewport()->size();

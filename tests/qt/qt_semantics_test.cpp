@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -10,9 +11,13 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -31,8 +36,16 @@ namespace {
 
 class Main : public ui::Form {
 public:
-    explicit Main(ui::Host& h) : ui::Form(h, "Main", ui::FormKind::MdiParent) {}
+    explicit Main(ui::Host& h) : ui::Form(h, "Main", ui::FormKind::MdiParent) {
+        Prog.Caption("编程");
+        Prog_write.Caption("写入");
+        Prog_write.Shortcut("Ctrl+W");
+        Prog_write.Click = [this] { ++writes; };
+    }
     void Form_Load() override { Move(0, 0, 15360, 11520); }
+    ui::Menu Prog{*this, "Prog"};
+    ui::Menu Prog_write{*this, "Prog_write", &Prog};
+    int writes = 0;
 };
 
 // A window with a grid and the two editors that are laid over its cells, a list, a box
@@ -71,6 +84,19 @@ public:
         Grid1.LeaveCell = [this] { note("Leave " + cell()); };
         Grid1.EnterCell = [this] { note("Enter " + cell()); };
         Grid1.Scroll = [this] { note("Scroll"); };
+        for (ui::OptionButton* o : {&Option1, &Option2, &Option3}) {
+            o->Container(Frame1);
+            o->Click = [this, o] { note(o->name() + ".Click"); };
+        }
+        Frame1.Move(6300, 600, 2000, 1500);
+        Option1.Move(120, 240, 1500, 300);
+        Option2.Move(120, 600, 1500, 300);
+        Option3.Move(120, 960, 1500, 300);
+        Option2.Value(true);
+        TabStrip1.Move(120, 4500, 6000, 2000);
+        TabStrip1.SetFont({"SimSun", 9.75, false});
+        TabStrip1.add_tab("编码", "enc");
+        TabStrip1.add_tab("解码", "dec");
     }
     void Form_Activate() override { note(name() + ".Activate"); }
     void Form_Deactivate() override { note(name() + ".Deactivate"); }
@@ -86,6 +112,10 @@ public:
     ui::Grid Grid1{*this, "Grid1"};
     ui::ComboBox Combo_other{*this, "Combo_other", ui::ComboStyle::DropdownList};
     ui::Timer Timer1{*this, "Timer1"};
+    ui::Frame Frame1{*this, "Frame1"};
+    ui::OptionButton Option1{*this, "Option1"}, Option2{*this, "Option2"},
+        Option3{*this, "Option3"};
+    ui::TabStrip TabStrip1{*this, "TabStrip1"};
     std::vector<std::string> journal;
     std::vector<std::string>* sink = nullptr;  // where the journal goes instead, when set
 };
@@ -317,6 +347,110 @@ TEST_F(QtSemantics, ATextLongerThanMaxLengthPutInByCodeShowsWhole) {
     QTest::keyClicks(widget<QLineEdit>(e.Text_code), "98765");
     settle();
     EXPECT_EQ(e.Text_code.Text(), "987");
+}
+
+// The program's own Ctrl+W (write to the radio) reaches its menu with the focus inside a
+// child window: the child's system menu carries no colliding shortcut, and speaks the
+// program's language.
+TEST_F(QtSemantics, CtrlWReachesTheProgramsMenuFromInsideAChildWindow) {
+    Main& m = load<Main>();
+    Editor& e = load<Editor>();
+    fe().main_window()->activateWindow();
+    settle();
+    QLineEdit* edit = widget<QLineEdit>(e.Text_code);
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::keyClick(edit, Qt::Key_W, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(m.writes, 1);
+    EXPECT_EQ(e.Text_code.Text(), "123");
+    QMenu* menu = fe().sub_window(e)->systemMenu();
+    Q_EMIT menu->aboutToShow();
+    QStringList shown;
+    for (QAction* a : menu->actions()) {
+        EXPECT_TRUE(a->shortcut().isEmpty() || a->shortcut() == QKeySequence("Ctrl+F4"));
+        if (a->isVisible() && !a->isSeparator()) shown << a->text();
+    }
+    EXPECT_EQ(shown, (QStringList{"还原(&R)", "移动(&M)", "大小(&S)", "最小化(&N)", "最大化(&X)",
+                                  "关闭(&C)"}));
+    e.BorderStyle(ui::Border::FixedSingle);  // a fixed window has no Size
+    e.MaxButton(false);
+    host().chinese(false);
+    Q_EMIT menu->aboutToShow();
+    shown.clear();
+    for (QAction* a : menu->actions()) {
+        if (a->isVisible() && !a->isSeparator()) shown << a->text();
+    }
+    EXPECT_EQ(shown, (QStringList{"&Restore", "&Move", "Mi&nimize", "&Close"}));
+}
+
+// Option buttons are radio buttons to the accessibility bus and the keyboard: one Tab stop
+// per group, and the arrow keys select within it (a click each).
+TEST_F(QtSemantics, OptionButtonsAreRadioButtonsForTheKeyboardAndAccessibility) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    auto* second = widget<QRadioButton>(e.Option2);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(second);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(second->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(widget<QRadioButton>(e.Option1)->focusPolicy() & Qt::TabFocus);
+    e.Option2.SetFocus();
+    settle();
+    e.journal.clear();
+    QTest::keyClick(second, Qt::Key_Down);
+    settle();
+    EXPECT_TRUE(e.Option3.Value());
+    EXPECT_FALSE(e.Option2.Value());
+    EXPECT_EQ(host().focused(), &e.Option3);
+    EXPECT_EQ(e.journal, std::vector<std::string>{"Option3.Click"});
+    EXPECT_TRUE(widget<QRadioButton>(e.Option3)->focusPolicy() & Qt::TabFocus);
+    EXPECT_FALSE(second->focusPolicy() & Qt::TabFocus);
+    e.Option3.Value(false);  // code may leave a group with none selected
+    settle();
+    EXPECT_FALSE(widget<QRadioButton>(e.Option3)->isChecked());
+}
+
+// Hiding the focused control leaves the window without a focused control: Qt's own move of
+// the focus to the next widget raises nothing.
+TEST_F(QtSemantics, HidingTheFocusedControlFocusesNothing) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    fe().main_window()->activateWindow();
+    settle();
+    ASSERT_EQ(host().focused(), &e.Text_code);
+    e.Command1.GotFocus = [&] { e.note("Command1.GotFocus"); };
+    e.journal.clear();
+    e.Text_code.Visible(false);
+    settle();
+    EXPECT_EQ(host().focused(), nullptr);
+    EXPECT_TRUE(e.journal.empty());
+    EXPECT_FALSE(widget<QPushButton>(e.Command1)->hasFocus());
+}
+
+TEST_F(QtSemantics, F10HighlightsTheMenuBar) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    fe().main_window()->activateWindow();
+    settle();
+    QTest::keyClick(widget<QLineEdit>(e.Text_code), Qt::Key_F10);
+    settle();
+    QMenuBar* bar = fe().main_window()->menuBar();
+    EXPECT_NE(bar->activeAction(), nullptr);
+    EXPECT_TRUE(bar->hasFocus());
+}
+
+// The page frames laid over a tab strip's client area lie on its panel, below the tabs.
+TEST_F(QtSemantics, TheTabStripsClientAreaIsWhereItsPanelIsDrawn) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    auto* tabs = widget<QWidget>(e.TabStrip1)->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(e.TabStrip1.ClientTop() - e.TabStrip1.Top(), (tabs->height() + 2) * 15);
+    EXPECT_GE(tabs->height(), tabs->sizeHint().height());
+    e.TabStrip1.Clear();
+    settle();
+    EXPECT_EQ(tabs->count(), 0);
+    EXPECT_EQ(e.TabStrip1.ClientTop() - e.TabStrip1.Top(), (tabs->height() + 2) * 15);
 }
 
 }  // namespace

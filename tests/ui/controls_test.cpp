@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/control_array.h"
 #include "tests/ui/ui_fixture.h"
 
 namespace {
@@ -141,6 +142,12 @@ TEST_F(ControlsTest, OptionGroupsArePerContainerAndMayHaveNoneSelected) {
     f->Option_b.Value(false);             // switching off fires nothing
     EXPECT_TRUE(take().empty());
     EXPECT_FALSE(f->Option_a.Value() || f->Option_b.Value());
+    // One Tab stop per group: the selected button, else the first in tab order.
+    EXPECT_TRUE(f->Option_a.tab_stop());
+    EXPECT_FALSE(f->Option_b.tab_stop());
+    f->Option_b.Value(true);
+    EXPECT_FALSE(f->Option_a.tab_stop());
+    EXPECT_TRUE(f->Option_b.tab_stop());
 }
 
 TEST_F(ControlsTest, TypedKeysGoThroughKeyPressWhichMayDropOrReplaceThem) {
@@ -439,6 +446,48 @@ TEST_F(ControlsTest, StatusPanelsAreNumberedFromOne) {
     EXPECT_EQ(bar.PanelText(12), "");
     EXPECT_EQ(bar.PanelWidth(11), 900);
     EXPECT_EQ(bar.PanelWidth(12), 0);
+}
+
+TEST_F(ControlsTest, ControlArrayHandlersGetTheIndex) {
+    ui::ControlArray<ui::TextBox> codes(*f, "Text_tx_Encode", 15);
+    ui::ControlArray<ui::ComboBox> lists(*f, "Combo_step", 2, ui::ComboStyle::DropdownList);
+    codes.on(&ui::TextBox::KeyPress, [&](int i, int& key) {
+        ev.push_back("KeyPress " + std::to_string(i) + " " + std::to_string(key));
+        key = 'X';
+    });
+    codes.on(&ui::TextBox::LostFocus,
+             [&](int i) { ev.push_back("LostFocus " + std::to_string(i)); });
+    codes(14).user_type("a");
+    codes(3).SetFocus();
+    EXPECT_EQ(take(), (std::vector<std::string>{"KeyPress 14 97", "LostFocus 14"}));
+    EXPECT_EQ(codes(14).Text(), "X");
+    EXPECT_EQ(codes.UBound(), 14);
+    EXPECT_EQ(f->control("Text_tx_Encode(3)"), &codes(3));
+    EXPECT_EQ(codes.index_of(codes(7)), 7);
+    EXPECT_EQ(codes.index_of(f->Text1), -1);
+    EXPECT_EQ(lists(1).Style(), ui::ComboStyle::DropdownList);
+}
+
+// Tabs carry a key, clearing raises nothing, and the client area lies below the row of
+// tabs inside the border, in the form's coordinates.
+TEST_F(ControlsTest, TabStripKeysClearingAndClientArea) {
+    ui::TabStrip& t = f->Tabs;
+    t.Clear();
+    EXPECT_EQ(t.SelectedItem(), 0);
+    t.add_tab("发射功率（高）", "Adj_Txp_High");
+    t.add_tab("频率范围", "Adj_Other");
+    EXPECT_EQ(t.SelectedKey(), "Adj_Txp_High");
+    t.SelectedItem(2);
+    EXPECT_EQ(t.SelectedKey(), "Adj_Other");
+    EXPECT_EQ(t.TabKey(3), "");
+    EXPECT_EQ(take(), std::vector<std::string>{"Tabs.Click"});
+    t.Move(120, 120, 9000, 6000);
+    const int row = t.tab_row_px() * 15;
+    EXPECT_GT(row, 300);
+    EXPECT_EQ(t.ClientLeft(), 120 + 30);
+    EXPECT_EQ(t.ClientTop(), 120 + row + 30);
+    EXPECT_EQ(t.ClientWidth(), 9000 - 60);
+    EXPECT_EQ(t.ClientHeight(), 6000 - row - 60);
 }
 
 TEST_F(ControlsTest, ViewsAreToldOfChanges) {
