@@ -762,7 +762,7 @@ void frm_option::Wire_vfo(Vfo_panel& v) {
     for (auto [list, low] : {std::pair{&v.Combo_r_ctdcs, 14}, std::pair{&v.Combo_t_ctdcs, 16}}) {
         list->Click = [this, &v, list, low] { Combo_tone_Click(v, *list, low); };
         list->KeyPress = [this](int& key) { Combo_tone_KeyPress(key); };
-        list->LostFocus = [this, &v, list] { Combo_tone_LostFocus(v, *list); };
+        list->LostFocus = [this, list] { Combo_tone_LostFocus(*list); };
     }
     v.Text_Freq.LostFocus = [this, &v] { Text_Freq_LostFocus(v); };
     v.Text_Freq.KeyPress = [this, &v](int& key) { Text_Freq_KeyPress(v, key); };
@@ -1145,15 +1145,14 @@ void frm_option::Combo_tone_KeyPress(int& key) {
     if (!passes) key = 0;
 }
 
-void frm_option::Combo_tone_LostFocus(Vfo_panel& v, ui::ComboBox& list) {
+// A typed text that names an entry picks it, which stores it; any other text brings the
+// stored tone back.
+void frm_option::Combo_tone_LostFocus(ui::ComboBox& list) {
     const int before = list.ListIndex();
     const std::string t = vq::typed_tone_text(list.Text());
     for (int i = 0; i < kToneEntries; ++i) {
         if (d_.Tone_list[i] != t) continue;
-        if (list.ListIndex() == i)
-            Combo_tone_Click(v, list, &list == &v.Combo_r_ctdcs ? 14 : 16);  // no change to fire
-        else
-            list.ListIndex(i);
+        list.pick(i);  // typing may have made it current already: it still stores
         return;
     }
     list.ListIndex(before);

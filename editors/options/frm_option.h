@@ -101,7 +101,7 @@ public:
     void Text_Freq_Change(Vfo_panel& v);
     // A tone typed into one of the four tone lists, judged when the list is left.
     void Combo_tone_KeyPress(int& key);
-    void Combo_tone_LostFocus(Vfo_panel& v, ui::ComboBox& list);
+    void Combo_tone_LostFocus(ui::ComboBox& list);
 
     void Text_chann_total_Change();
     void Text_chann_total_LostFocus();

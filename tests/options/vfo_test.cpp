@@ -163,7 +163,7 @@ TEST_F(VfoRecords, TypedTonesAreLookedUpWhenTheListIsLeft) {
     };
     for (const Case& c : cases) {
         list.Text(c.typed);
-        w.Combo_tone_LostFocus(w.Vfo_a, list);
+        w.Combo_tone_LostFocus(list);
         EXPECT_EQ(a_bytes(14, 15), c.stored) << c.typed;
         EXPECT_EQ(list.Text(), c.shown) << c.typed;
     }
