@@ -82,10 +82,11 @@ class Posix_device final : public Device {
 public:
     Posix_device(int fd, loop::EventLoop& loop, Receiver on_bytes)
         : fd_(fd), loop_(loop), on_bytes_(std::move(on_bytes)) {
-        watch_ = loop_.watch_fd(fd_, [this] { readable(); });
+        watch();
     }
     ~Posix_device() override {
         unwatch();
+        if (gather_ != 0) loop_.cancel(gather_);
         ::close(fd_);
     }
     Posix_device(const Posix_device&) = delete;
@@ -97,6 +98,9 @@ public:
 
 private:
     void readable();
+    void watch() {
+        watch_ = loop_.watch_fd(fd_, [this] { readable(); });
+    }
     void vanish() {
         gone_ = true;
         unwatch();
@@ -109,6 +113,7 @@ private:
     loop::EventLoop& loop_;
     Receiver on_bytes_;
     loop::EventLoop::Handle watch_ = 0;
+    loop::EventLoop::Handle gather_ = 0;  // pending look at the bytes arrived meanwhile
     bool gone_ = false;
 };
 
@@ -144,21 +149,36 @@ void Posix_device::drain() {
     }
 }
 
+// Bytes are gathered: once some have come, the device is looked at again a few
+// milliseconds later instead of at every byte, so a reply arriving at the line rate
+// costs a few wake-ups rather than one per byte. The first byte after a quiet line is
+// taken at once; the last of a reply waits at most kGatherMs.
 void Posix_device::readable() {
-    // Bounded, so that a flood cannot starve the rest of the loop.
-    constexpr int kMaxPerCall = 4096;
+    constexpr loop::Millis kGatherMs = 3;
+    constexpr int kMaxPerCall = 4096;  // a flood cannot starve the rest of the loop
     std::array<Byte, 256> buf{};
-    for (int total = 0; total < kMaxPerCall && !gone_;) {
+    int total = 0;
+    while (total < kMaxPerCall && !gone_) {
         const ssize_t n = ::read(fd_, buf.data(), buf.size());
         if (n > 0) {
             total += static_cast<int>(n);
             on_bytes_(std::span<const Byte>(buf.data(), static_cast<std::size_t>(n)));
+            if (static_cast<std::size_t>(n) < buf.size()) break;  // all there was, for now
+        } else if (n < 0 && errno == EINTR) {
             continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            break;
+        } else {
+            vanish();  // end of file or an error: the device has gone
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno == EAGAIN) return;
-        vanish();  // end of file or an error: the device has gone
     }
+    if (total == 0 || gone_ || gather_ != 0) return;
+    unwatch();
+    gather_ = loop_.schedule(loop_.now() + kGatherMs, [this] {
+        gather_ = 0;
+        watch();
+        readable();
+    });
 }
 
 }  // namespace

@@ -277,8 +277,7 @@ void raw(int fd) {
 
 }  // namespace
 
-Pty_radio::Pty_radio(loop::EventLoop& loop, Dialect dialect, int baud)
-    : loop_(loop), to_radio_(baud), to_pc_(baud), alive_(std::make_shared<bool>(true)) {
+Pty_pair::Pty_pair() {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
         throw std::runtime_error("no pseudo-terminal");
@@ -287,7 +286,22 @@ Pty_radio::Pty_radio(loop::EventLoop& loop, Dialect dialect, int baud)
     slave_path_ = name;
     holder_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (holder_ >= 0) raw(holder_);
-    watch_ = loop_.watch_fd(master_, [this] { readable(); });
+}
+
+Pty_pair::~Pty_pair() {
+    hang_up();
+}
+
+void Pty_pair::hang_up() {
+    for (int* fd : {&master_, &holder_}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+}
+
+Pty_radio::Pty_radio(loop::EventLoop& loop, Dialect dialect, int baud)
+    : loop_(loop), to_radio_(baud), to_pc_(baud), alive_(std::make_shared<bool>(true)) {
+    watch_ = loop_.watch_fd(pty_.master(), [this] { readable(); });
     radio_ = std::make_unique<Radio>(
         loop_, std::move(dialect), [this](std::span<const Byte> b) { put(b); },
         [this] { hang_up(); });
@@ -302,16 +316,13 @@ Pty_radio::~Pty_radio() {
 void Pty_radio::hang_up() {
     if (watch_ != 0) loop_.unwatch_fd(watch_);
     watch_ = 0;
-    for (int* fd : {&master_, &holder_}) {
-        if (*fd >= 0) ::close(*fd);
-        *fd = -1;
-    }
+    pty_.hang_up();
 }
 
 void Pty_radio::readable() {
     std::array<Byte, 256> buf{};
     for (;;) {
-        const ssize_t n = ::read(master_, buf.data(), buf.size());
+        const ssize_t n = ::read(pty_.master(), buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return;
         const std::span<const Byte> got(buf.data(), static_cast<std::size_t>(n));
@@ -327,8 +338,8 @@ void Pty_radio::readable() {
 void Pty_radio::put(std::span<const Byte> bytes) {
     for (serial::Line_pace::Batch& b : to_pc_.put(loop_.now(), bytes)) {
         loop_.schedule(b.at, [this, alive = alive_, bytes = std::move(b.bytes)] {
-            if (!*alive || master_ < 0) return;
-            const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+            if (!*alive || pty_.master() < 0) return;
+            const ssize_t n = ::write(pty_.master(), bytes.data(), bytes.size());
             (void)n;  // a full pty buffer loses bytes, as a noisy line would
         });
     }

@@ -175,9 +175,30 @@ private:
     serial::Memory_line& line_;
 };
 
+// A pseudo-terminal pair: the program opens slave_path(), the radio's side reads and
+// writes master(). The slave side is kept open here too, so that the master never sees
+// a hang-up between the program's opens.
+class Pty_pair {
+public:
+    Pty_pair();
+    ~Pty_pair();
+    Pty_pair(const Pty_pair&) = delete;
+    Pty_pair& operator=(const Pty_pair&) = delete;
+
+    int master() const { return master_; }
+    const std::string& slave_path() const { return slave_path_; }
+    // Closes both sides: the program's device vanishes.
+    void hang_up();
+
+private:
+    int master_ = -1;
+    int holder_ = -1;
+    std::string slave_path_;
+};
+
 // The radio behind a pseudo-terminal, on a loop on the real clock. The program opens
 // slave_path(); what the radio sends leaves at the line rate, and what it is sent counts
-// as arrived only when it would have at that rate.
+// as arrived only when it would have at that rate (to the loop's millisecond).
 class Pty_radio {
 public:
     Pty_radio(loop::EventLoop& loop, Dialect dialect = Dialect::Whole_radio(), int baud = 9600);
@@ -185,9 +206,8 @@ public:
     Pty_radio(const Pty_radio&) = delete;
     Pty_radio& operator=(const Pty_radio&) = delete;
 
-    const std::string& slave_path() const { return slave_path_; }
+    const std::string& slave_path() const { return pty_.slave_path(); }
     Radio& radio() { return *radio_; }
-    // Closes the master side: the program's device vanishes.
     void hang_up();
 
 private:
@@ -195,9 +215,7 @@ private:
     void put(std::span<const Byte> bytes);
 
     loop::EventLoop& loop_;
-    int master_ = -1;
-    int holder_ = -1;  // keeps the slave side open between the program's opens
-    std::string slave_path_;
+    Pty_pair pty_;
     loop::EventLoop::Handle watch_ = 0;
     serial::Line_pace to_radio_, to_pc_;
     std::unique_ptr<Radio> radio_;
