@@ -13,9 +13,12 @@
 #include "editors/tones/frm_2tone.h"
 #include "editors/tones/frm_5tone.h"
 #include "files/file_dialog.h"
+#include "link/form_comm_read.h"
+#include "link/form_comm_write.h"
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/form_setup.h"
+#include "shell/form_type.h"
 #include "shell/frm_about.h"
 #include "shell/mdi_main.h"
 
@@ -141,6 +144,20 @@ int main(int argc, char** argv) {
         five.MSF_Decode.user_click(1, 3);
         ok = shot("5tone-decode-" + lang) && ok;
         app.Unload<frm_5tone>();
+    }
+    // The whole-radio windows, the read one as it looks halfway through a read.
+    app.Unload<Form_type>();
+    for (const std::string lang : {"en", "zh"}) {
+        if (lang == "zh") main.Language_chn.user_click();
+        main.Prog_read.user_click();
+        Form_Comm_Read& read = *app.Find<Form_Comm_Read>();
+        read.ProgressBar1.Value(xfer::Percent(48, 97));
+        read.Label_tr_count.Caption(xfer::Whole_radio_profile().texts.reading.in(app.data(), 48));
+        ok = shot("read-" + lang) && ok;
+        app.Unload<Form_Comm_Read>();
+        main.Prog_write.user_click();
+        ok = shot("write-" + lang) && ok;
+        app.Unload<Form_Comm_Write>();
     }
     return ok ? 0 : 1;
 }
