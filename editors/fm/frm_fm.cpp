@@ -255,8 +255,7 @@ void frm_FM::Fill_rx_buffers(Cell value) {
 void frm_FM::Form_Activate() {
     MSF_Chann.Rows(fm::kPresets + 1);
     Number_rows();
-    MSF_Chann.Row(fm::kPresets);
-    MSF_Chann.Col(0);
+    MSF_Chann.select_cell(fm::kPresets, 0);
 }
 
 // --- closing and clearing ------------------------------------------------------------------

@@ -89,8 +89,8 @@ protected:
 TEST_F(FmLink, ReadFetchesPresetsAndBandRecordAndShowsThem) {
     Captions labels(w->Label_tr_count);
     Values progress(w->ProgressBar1);
+    w->Command_read.user_click();  // the grid's losing the focus stores its row
     const fm::Stage stage = w->FM_stage;
-    w->Command_read.user_click();
     h.advance(kEnough);
 
     ASSERT_EQ(box_texts(), std::vector<std::string>{kReadDone});

@@ -226,10 +226,12 @@ TEST_F(FmWindow, LeavingACellWithoutItsEditorCommitsNothing) {
     // The current cell moves by code and through activation: nothing is cleared, and the
     // rows left are stored as they stand.
     w().FM_stage[0].fill(0);
-    grid().Row(1);
+    grid().select_cell(1, 1);
+    grid().SetFocus();
+    grid().user_nav_key(ui::NavKey::Right);
+    grid().user_nav_key(ui::NavKey::Down);
+    ASSERT_EQ(grid().Row(), 2);
     grid().Col(1);
-    grid().Col(2);
-    grid().Row(2);
     EXPECT_EQ(cell(1, 1), "88.90000");
     EXPECT_EQ(cell(1, 2), "WKNEW");
     EXPECT_EQ(hex_row(w().FM_stage[0]), "00 08 08 09 00 00 00 00 FF 57 4B 4E 45 57 FF FF");
@@ -545,9 +547,9 @@ TEST_F(FmFile, RefreshShowsTheStagedPresets) {
 TEST_F(FmFile, OpenAndSaveShowTheWholeImageDialogsAndCloseClosesThem) {
     const files::Lines image(481, files::Line(16, 7));
     ASSERT_EQ(files::Save_lines(dir / "image.dat", image), files::File_error::None);
-    const fm::Stage stage = w().FM_stage;
     const std::string band = w().Text_pvfo1_A.Text();
     w().Command_open.user_click();
+    const fm::Stage stage = w().FM_stage;
     Form_open_chann& open = h.window<Form_open_chann>();
     EXPECT_TRUE(open.Visible());
     open.Dir1.Path(dir.path().string());
