@@ -34,7 +34,7 @@ int pair_column(int c) {
 }  // namespace
 
 frm_2tone::frm_2tone(App& app)
-    : Signalling_window(app, "frm_2tone"),
+    : Signalling_window(app, "frm_2tone", {0x2D00, 12, 0x2D00, 48}),
       Frame_encode(*this, "Frame_encode"),
       MSF_Encode(*this, "MSF_Encode"),
       Text_Encode(*this, "Text_Encode"),
@@ -120,7 +120,6 @@ void frm_2tone::Form_Load() {
     MSF_Decode.Width(static_cast<int>(Frame_Decode.Width() / 1.02));
     MSF_Decode.Height(4000);
     Label_window();
-    Read_busy = Write_busy = 0;
     Def_2tone();
 }
 

@@ -52,6 +52,9 @@ public:
 private:
     void Form_Load() override;
     void Defaults() override { Def_2tone(); }
+    void Pack_block() override { Pack_2tone(); }
+    Stage_rows Stage() const override { return d_.Tone2_stage; }
+    void Show_block() override { Show_2tone(); }
     void File_load_sig(const std::string& path) override;
     void File_save_sig(const std::string& path) override;
     void Label_window();

@@ -69,7 +69,7 @@ std::vector<std::string> standard_names() {
 }  // namespace
 
 frm_5tone::frm_5tone(App& app)
-    : Signalling_window(app, "frm_5tone"),
+    : Signalling_window(app, "frm_5tone", {0x2400, 20, 0x2000, 144}),
       Frame_std(*this, "Frame_std"),
       Label_std_name(*this, "Label_std_name"),
       Combo_stxh(*this, "Combo_stxh"),
@@ -278,7 +278,6 @@ void frm_5tone::Form_Load() {
     MSF_Decode.Width(static_cast<int>(Frame_Decode.Width() / 1.02));
     MSF_Decode.Height(4000);
     Label_window();
-    Read_busy = Write_busy = 0;
     Def_5tone();
 }
 

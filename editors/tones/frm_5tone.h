@@ -66,6 +66,9 @@ public:
 private:
     void Form_Load() override;
     void Defaults() override { Def_5tone(); }
+    void Pack_block() override { Pack_5tone(); }
+    Stage_rows Stage() const override { return d_.Tone5_stage; }
+    void Show_block() override { Show_5tone(); }
     void File_load_sig(const std::string& path) override;
     void File_save_sig(const std::string& path) override;
     void Label_window();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/tones/signalling_ident.h"
 #include "files/file_dialog.h"
 #include "files/requests.h"
 #include "shared/numbers.h"
@@ -38,7 +39,7 @@ const ui::Font kGrid_font{"SimSun", 9.75};
 
 }  // namespace
 
-Signalling_window::Signalling_window(App& app, const std::string& name)
+Signalling_window::Signalling_window(App& app, const std::string& name, Block_area area)
     : ui::Form(app.host(), name),
       TabStrip1(*this, "TabStrip1"),
       ProgressBar1(*this, "ProgressBar1"),
@@ -49,9 +50,15 @@ Signalling_window::Signalling_window(App& app, const std::string& name)
       Command_save(*this, "Command_save"),
       Command_open(*this, "Command_open"),
       Command_close(*this, "Command_close"),
+      Timer1(*this, "Timer1"),
+      Timer2(*this, "Timer2"),
+      Timer3(*this, "Timer3"),
       Timer4(*this, "Timer4"),
+      MSC(*this, "MSC", app.ports()),
       app_(app),
-      d_(app.data()) {
+      d_(app.data()),
+      area_(area),
+      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
     TabStrip1.Move(120, 120, 9615, 6735);
     TabStrip1.SetFont(kGrid_font);
     ProgressBar1.Move(120, 6960, 7575, 495);
@@ -64,6 +71,8 @@ Signalling_window::Signalling_window(App& app, const std::string& name)
     }
     Command_def.Click = [this] { Command_def_Click(); };
     Command_close.Click = [this] { Command_close_Click(); };
+    Command_read.Click = [this] { Command_read_Click(); };
+    Command_Write.Click = [this] { Command_Write_Click(); };
     Command_open.Click = [this] { Command_open_Click(); };
     Command_save.Click = [this] { Command_save_Click(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
@@ -105,15 +114,15 @@ void Signalling_window::Label_buttons() {
     Command_close.Caption(Text("关  闭", "Close"));
 }
 
-bool Signalling_window::Refuse_if_busy() {
-    if (Write_busy == 0 && Read_busy == 0) return false;
+bool Signalling_window::Refuse_close() {
+    if (!link_.In_transfer()) return false;
     Warn(kBusyChinese, kBusyEnglish, Title::Prompt);
     return true;
 }
 
 // The file dialogs go with the window: the pair the window shows and the settings pair.
 void Signalling_window::Command_close_Click() {
-    if (Refuse_if_busy()) return;
+    if (Refuse_close()) return;
     if (!host().unload_form(*this)) return;
     app_.Unload<Form_open_menu>();
     app_.Unload<Form_save_menu>();
@@ -158,8 +167,79 @@ void Signalling_window::Saved_sig(files::File_error e) {
         Warn("信令参数保存完毕 ！", "Complete storing Signal parameters.", Title::Prompt_upper);
 }
 
+// Closed by any means, the window refuses while its transfer runs; else it lets go of
+// its port and timers.
 bool Signalling_window::Form_Unload() {
-    return !Refuse_if_busy();
+    if (Refuse_close()) return false;
+    link_.Stop();
+    return true;
+}
+
+// --- the link -------------------------------------------------------------------------------
+
+xfer::Profile Signalling_window::Link_profile() {
+    xfer::Profile p = xfer::Editor_profile();
+    p.code = xfer::Entry_code::Prog_code2;
+    p.entry_length = 8;
+    p.ident.length = kIdent_length;
+    p.ident.accept = Ident_accepted;
+    p.ident.decode = [this](const std::vector<vq::Byte>& id) { Show_ident(id); };
+    p.connected.reset();  // panel 2 shows the radio's model instead
+    p.byte_ms = 0;        // a frame leaves whole, its stored leading 0x06 with it
+    p.send_leading_ack = true;
+    p.timer2_per_byte_ms = 0;
+    p.timer3_ms = 3000;
+    p.retries = 3;
+    const xfer::Bilingual done_title{"操作提示", "Operate Prompt"};
+    p.texts.read_done_label = {"信令参数读出正常 ！", "Read Signal parameters in gear. "};
+    p.texts.write_done = {
+        {"向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver."},
+        done_title};
+    p.texts.write_done_label = {"信令参数写入完毕 ！", "Complete writing Signal parameters "};
+    p.failure.zero_progress = true;  // the bar stays, at 0
+    p.failure.label = xfer::Bilingual{"与对讲机通讯故障 ！", "Communication fault."};
+    p.failure.panel2.reset();
+    return p;
+}
+
+void Signalling_window::Command_read_Click() {
+    if (link_.Refuse_if_busy()) return;
+    std::vector<std::uint16_t> addresses;
+    for (int k = 0; k < area_.blocks; ++k)
+        addresses.push_back(static_cast<std::uint16_t>(area_.read_base + 64 * k));
+    xfer::Read_plan plan = xfer::Editor_reads(addresses, d_.Rx_image, area_.read_base);
+    plan.on_complete = [this] { Show_block(); };
+    link_.Read(std::move(plan));
+}
+
+// The write sends the staging rows as they stand once packed; a retry sends them again.
+void Signalling_window::Command_Write_Click() {
+    if (link_.Refuse_if_busy()) return;
+    Pack_block();
+    const Stage_rows rows = Stage();
+    std::vector<xfer::Line> lines;
+    for (int n = 0; n < area_.lines; ++n)
+        lines.push_back(xfer::Line_of(static_cast<std::uint16_t>(area_.write_base + 16 * n),
+                                      rows[static_cast<std::size_t>(n)]));
+    link_.Write(xfer::Editor_writes(lines, area_.lines, area_.write_base));
+}
+
+void Signalling_window::Show_ident(const std::vector<vq::Byte>& id) {
+    const Ident i = Read_ident(id);
+    ui::StatusBar& bar = app_.main().StatusBar1;
+    d_.Band_a_min = i.band_a_min;
+    d_.Band_a_max = i.band_a_max;
+    d_.Band_b_min = i.band_b_min;
+    d_.Band_b_max = i.band_b_max;
+    bar.PanelText(8, Band_text(i.band_a_min, i.band_a_max));
+    bar.PanelText(10, Band_text(i.band_b_min, i.band_b_max));
+    d_.Freq_min = d_.Band_a_min;
+    d_.Band_a_max += 1;
+    d_.Freq_max = d_.Band_a_max;
+    d_.Band_b_max += 1;
+    bar.PanelText(2, i.model);
+    bar.PanelText(4, i.ids);
+    bar.PanelText(6, i.version);
 }
 
 void Signalling_window::Read_only(ui::ComboBox& list, bool refocus, std::function<void()> picked) {

@@ -4,12 +4,17 @@
 // Each window derives from it and adds its pages.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "editors/tones/tone_values.h"
 #include "files/data_file.h"
+#include "link/transfer.h"
+#include "platform/serial/mscomm.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -31,13 +36,26 @@ public:
     ui::Label Label_tr_count;
     ui::CommandButton Command_read, Command_Write, Command_def, Command_save, Command_open,
         Command_close;
-    ui::Timer Timer4;
+    ui::Timer Timer1, Timer2, Timer3, Timer4;
+    serial::MSComm MSC;
 
-    // The link's busy flags: -1 while a read or a write of this window runs.
-    Cell Read_busy = 0, Write_busy = 0;
+    // A read or a write of this window runs (Read_busy or Write_busy).
+    bool Busy() const { return link_.Busy(); }
+    // Busy, or waiting for a retry or the failure report.
+    bool In_transfer() const { return link_.In_transfer(); }
 
 protected:
-    Signalling_window(App& app, const std::string& name);
+    // The window's block on the radio: where a read takes its 64-byte blocks from and a
+    // write sends its 16-byte lines to.
+    struct Block_area {
+        std::uint16_t read_base;
+        int blocks;
+        std::uint16_t write_base;
+        int lines;
+    };
+    using Stage_rows = std::span<const std::array<Cell, 16>>;
+
+    Signalling_window(App& app, const std::string& name, Block_area area);
 
     bool Chinese() const { return d_.Lang_chn != 0; }
     const char* Text(const char* chinese, const char* english) const {
@@ -58,7 +76,19 @@ protected:
     void Label_buttons();
 
     // The busy warning while a transfer runs; true when it was shown.
-    bool Refuse_if_busy();
+    bool Refuse_if_busy() { return link_.Refuse_if_busy(); }
+    // The same for a close, which also waits for a pending retry.
+    bool Refuse_close();
+
+    // The link (Read, Write), on the engine with this subsystem's profile.
+    void Command_read_Click();
+    void Command_Write_Click();
+    // The controls into the staging table before a write, and its rows; a read shown.
+    virtual void Pack_block() = 0;
+    virtual Stage_rows Stage() const = 0;
+    virtual void Show_block() = 0;
+    // An accepted identification: band limits, working limits and status panels.
+    void Show_ident(const std::vector<vq::Byte>& id);
     void Command_close_Click();
     void Command_def_Click();
     // The window's defaults (Def_2tone, Def_5tone).
@@ -118,6 +148,11 @@ protected:
     App& app_;
     vq::RadioData& d_;
     std::string Saved_combo_text;
+
+private:
+    xfer::Profile Link_profile();
+    Block_area area_;
+    xfer::Transfer link_;
 };
 
 }  // namespace tones

@@ -63,6 +63,33 @@ Dialect Dialect::Digit_ident_editor(int low_mhz, int high_mhz) {
     return d;
 }
 
+Dialect Dialect::Signalling_editor() {
+    Dialect d;
+    d.handshake = {
+        {std::vector<Byte>(vq::kProgCode2.begin(), vq::kProgCode2.end()), Signal_ident()}};
+    d.entry_in_one_burst = true;
+    d.first_reply_leading = true;
+    d.later_replies_leading = true;
+    d.served = {{0x2000, 0x2FFF}};
+    return d;
+}
+
+std::vector<Byte> Signal_ident(const Signal_ident_fields& f) {
+    auto text = [](std::vector<Byte>& id, const std::string& t, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) id.push_back(i < t.size() ? t[i] : ' ');
+    };
+    std::vector<Byte> id{0x06};
+    for (int edge : f.edges)
+        for (int unit : {100, 10, 1}) id.push_back(static_cast<Byte>(edge / unit % 10));
+    id.insert(id.end(), 4, 0x00);
+    text(id, f.model, 6);
+    text(id, f.version, 6);
+    id.insert(id.end(), 4, 0x00);
+    text(id, f.ids, 16);
+    id.push_back(0x55);
+    return id;
+}
+
 std::vector<Byte> Digit_ident(int low_mhz, int high_mhz, Byte end_mark, Byte leading) {
     std::vector<Byte> id{leading, 0xAA};
     for (int edge : {low_mhz, high_mhz})

@@ -70,6 +70,10 @@ struct Dialect {
     static Dialect Digit_ident_editor(int low_mhz = 136, int high_mhz = 174);
     // The same form for the DTMF editor's block: serves 0x0B00..0x0CCF.
     static Dialect Dtmf_editor();
+    // The two-tone and five-tone form: the 8-byte Prog_code2 entry, sent in one burst,
+    // answered by the 50 bytes of Signal_ident. Every reply is a leading byte + 68.
+    // Serves the five-tone and two-tone blocks 0x2000..0x2FFF.
+    static Dialect Signalling_editor();
 };
 
 // The 9-byte identification of the editors' form: 0x06, 0xAA, range, 0x00, 0x00, end mark.
@@ -78,6 +82,18 @@ std::vector<Byte> Range_ident(int low_mhz, int high_mhz, Byte end_mark = 0xDD);
 // six digit bytes (hundreds, tens, units of each edge), end mark: 136..174 gives
 // 06 AA 01 03 06 01 07 04 BB.
 std::vector<Byte> Digit_ident(int low_mhz, int high_mhz, Byte end_mark = 0xBB, Byte leading = 0x06);
+
+// The 50-byte identification of the two-tone and five-tone form: a leading byte, the four
+// band edges as digit bytes (hundreds, tens, units: 1..12), four bytes, the model text
+// (17..22), the version text (23..28), four bytes, three identification texts of 6, 6
+// and 4 characters (33..48) and the end mark 0x55.
+struct Signal_ident_fields {
+    std::array<int, 4> edges{136, 174, 400, 479};  // band A low, high, band B low, high
+    std::string model = "VQ-8  ";
+    std::string version = "012345";
+    std::string ids = "ABC123DEF4560001";
+};
+std::vector<Byte> Signal_ident(const Signal_ident_fields& f = {});
 
 enum class Kind {
     Handshake,      // the answer to a handshake step (step 0: the entry)

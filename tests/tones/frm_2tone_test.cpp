@@ -6,10 +6,7 @@ namespace {
 
 class Two_tone : public Signalling_test {
 protected:
-    frm_2tone& open() {
-        h.main().Tone2_editor_open();
-        return h.window<frm_2tone>();
-    }
+    frm_2tone& open() { return two(); }
     // Types into the encode cell (r, c) and leaves it by a click on a code number.
     std::string enter(frm_2tone& w, int r, int c, const std::string& text) {
         w.MSF_Encode.user_click(r, c);
@@ -233,20 +230,16 @@ TEST_F(Two_tone, ListsTakeOnlyTheirItems) {
     EXPECT_EQ(w.Combo_Dec_Res_Time.Text(), "6000");
 }
 
-TEST_F(Two_tone, CloseAndDefaultRefuseWhileBusy) {
+TEST_F(Two_tone, DefaultAndCloseWhenIdle) {
     frm_2tone& w = open();
     w.MSF_Encode.TextMatrix(1, 1, "");
-    w.Read_busy = vq::kTrue;
-    w.Command_def.user_click();
-    w.Command_close.user_click();
-    h.main().Exit_program();
-    EXPECT_EQ(box_texts(), std::vector<std::string>(3, "正在与对讲机进行读写操作 ！"));
-    EXPECT_EQ(h.boxes()[0].title, "操作提示");
-    EXPECT_EQ(w.MSF_Encode.TextMatrix(1, 1), "");
-    EXPECT_TRUE(h.host.running());
-    w.Read_busy = vq::kFalse;
+    w.ProgressBar1.Visible(true);
+    w.Label_tr_count.Caption("x");
     w.Command_def.user_click();
     EXPECT_EQ(w.MSF_Encode.TextMatrix(1, 1), "1981.0");
+    EXPECT_FALSE(w.ProgressBar1.Visible());
+    EXPECT_EQ(w.Label_tr_count.Caption(), "");
+    EXPECT_TRUE(h.boxes().empty());
     w.Command_close.user_click();
     EXPECT_FALSE(h.host.is_loaded<frm_2tone>());
 }

@@ -9,10 +9,7 @@ constexpr const char* kEncLength = "编码位数为 5 位 ！";
 
 class Five_tone : public Signalling_test {
 protected:
-    frm_5tone& open() {
-        h.main().Tone5_editor_open();
-        return h.window<frm_5tone>();
-    }
+    frm_5tone& open() { return five(); }
     std::vector<int> options(frm_5tone& w, int entry) {
         return std::vector<int>(w.Opt_table[entry].begin(), w.Opt_table[entry].begin() + 8);
     }
@@ -299,16 +296,12 @@ TEST_F(Five_tone, DefaultKeepsWhatItDoesNotName) {
     w.MSF_Encode.TextMatrix(5, 1, "55555");
     w.MSF_Encode.TextMatrix(1, 1, "");
     w.MSF_Chann.TextMatrix(2, 1, "200");
-    w.Write_busy = vq::kTrue;
-    w.Command_def.user_click();
-    EXPECT_EQ(w.MSF_Encode.TextMatrix(1, 1), "");
-    w.Write_busy = vq::kFalse;
     w.TabStrip1.user_select(3);
     w.Command_def.user_click();
     EXPECT_EQ(w.MSF_Encode.TextMatrix(5, 1), "55555");
     EXPECT_EQ(w.MSF_Encode.TextMatrix(1, 1), "12345");
     EXPECT_EQ(w.MSF_Chann.TextMatrix(2, 1), "70");
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{"正在与对讲机进行读写操作 ！"}));
+    EXPECT_TRUE(h.boxes().empty());
 }
 
 TEST_F(Five_tone, ReplyControlsFollowTheReplyBox) {

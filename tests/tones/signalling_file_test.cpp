@@ -45,14 +45,6 @@ protected:
         files::Raise(h.data(), r, window, path);
         h.advance(500);
     }
-    frm_2tone& two() {
-        h.main().Tone2_editor_open();
-        return h.window<frm_2tone>();
-    }
-    frm_5tone& five() {
-        h.main().Tone5_editor_open();
-        return h.window<frm_5tone>();
-    }
     // 144 values: row r, column c holds 16 r + c + 1, with the given separator between.
     static std::string values(const std::string& separator) {
         std::string text;
@@ -166,12 +158,6 @@ TEST_F(Signalling_file, FiveToneLoadFillsTheStagingRowsOnly) {
 
 TEST_F(Signalling_file, OpenAndSaveShowTheSignallingDialogs) {
     frm_2tone& w = two();
-    w.Read_busy = vq::kTrue;
-    w.Command_open.user_click();
-    w.Command_save.user_click();
-    EXPECT_EQ(box_texts(), std::vector<std::string>(2, "正在与对讲机进行读写操作 ！"));
-    EXPECT_FALSE(h.host.is_loaded<Form_open_sig>());
-    w.Read_busy = vq::kFalse;
     w.Command_save.user_click();
     Form_save_sig& dialog = h.window<Form_save_sig>();
     dialog.Dir1.Path(dir.string());

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "editors/tones/frm_2tone.h"
+#include "editors/tones/frm_5tone.h"
 #include "platform/ui/utf8.h"
 #include "tests/support/harness.h"
 
@@ -26,6 +28,15 @@ protected:
         return texts;
     }
     void english() { h.main().Language_eng.user_click(); }
+    // The windows as the main window opens them.
+    frm_2tone& two() {
+        h.main().Tone2_editor_open();
+        return h.window<frm_2tone>();
+    }
+    frm_5tone& five() {
+        h.main().Tone5_editor_open();
+        return h.window<frm_5tone>();
+    }
 
     Harness h;
 };
