@@ -320,8 +320,10 @@ void frm_2tone::TabStrip1_Click() {
     } else {
         Frame_encode.Visible(false);
         Frame_Decode.Visible(true);
+        // The page starts again at code 1, and the caption says so.
         Dec_freq_index = 0;
         Dec_freq_show(0);
+        Caption_dec_frame(1);
     }
     Text_Encode.Visible(false);
 }

@@ -431,9 +431,10 @@ void frm_5tone::TabStrip1_Click() {
     Frame_std.Visible(tab == 1);
     Frame_encode.Visible(tab == 2);
     Frame_Decode.Visible(tab == 3);
-    if (tab == 3) {
+    if (tab == 3) {  // the page starts again at code 1, and the caption says so
         Opt_entry = 0;
         Opt_to_checks(0);
+        Caption_dec_frame(1);
     }
     Combo_Encode.Visible(false);
     Text_Encode.Visible(false);

@@ -183,7 +183,7 @@ TEST_F(Two_tone, ADecodeClickChoosesTheToneEntry) {
     w.TabStrip1.user_select(2);  // the decode page starts again at code 1
     EXPECT_EQ(w.Dec_freq_index, 0);
     EXPECT_EQ(w.Text_A.Text(), "1981.0");
-    EXPECT_EQ(w.Frame_Dec_xx.Caption(), "2 解码信息两音频率");
+    EXPECT_EQ(w.Frame_Dec_xx.Caption(), "1 解码信息两音频率");
 }
 
 TEST_F(Two_tone, AToneBoxOutOfRangeIsEmptiedAndKeepsTheFocus) {

@@ -281,12 +281,13 @@ TEST_F(Five_tone, OptionBoxesFollowTheClickedCode) {
     EXPECT_EQ(options(w, 14), std::vector<int>(8, 0));
     EXPECT_EQ(boxes(w), std::vector<int>(27, 0));
     EXPECT_EQ(w.MSF_Decode.TextMatrix(15, 1), "");
-    // The decode tab shows code 1 again, whatever the caption names.
+    // The decode tab shows code 1 again, and its caption names it.
     w.MSF_Encode.TextMatrix(1, 1, "12345");
     w.TabStrip1.user_select(2);
     w.MSF_Encode.user_click(7, 0);
-    w.TabStrip1.user_select(3);
     EXPECT_EQ(w.Frame_Dec_xx.Caption(), "7 信息码各组编码成功解码后执行操作");
+    w.TabStrip1.user_select(3);
+    EXPECT_EQ(w.Frame_Dec_xx.Caption(), "1 信息码各组编码成功解码后执行操作");
     EXPECT_EQ(w.Opt_entry, 0);
     EXPECT_EQ(w.Check_Disp[0].Value(), 1);
 }
