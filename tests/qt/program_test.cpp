@@ -5,23 +5,29 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTest>
 
+#include "link/form_comm_read.h"
 #include "platform/qt/qt_frontend.h"
 #include "platform/qt/qt_program.h"
+#include "platform/serial/memory_ports.h"
 #include "shell/app.h"
 #include "shell/form_setup.h"
 #include "shell/form_type.h"
 #include "shell/frm_about.h"
 #include "shell/mdi_main.h"
+#include "tests/support/radio_emulator.h"
 
 namespace {
 
@@ -166,6 +172,49 @@ TEST(Program, EnglishCaptionsOfTheAboutBoxFit) {
     ASSERT_NE(rights, nullptr);
     EXPECT_EQ(rights->text(), QString("All rights reserved."));
     EXPECT_GE(rights->height(), rights->sizeHint().height());
+}
+
+// A whole-radio read goes on under the busy warning the user leaves open, and completes:
+// the box does not wait, the serial input and the timers keep running.
+TEST(Program, AReadCompletesUnderABusyWarningLeftOpen) {
+    int argc = 1;
+    char name[] = "test_qt";
+    char* argv[] = {name, nullptr};
+    qtfront::Program program(argc, argv);
+    program.host().screen().width_px = 1024;  // no warning about the screen at start-up
+    program.host().screen().height_px = 768;
+    App app(program.host());
+    auto ports = std::make_unique<serial::Memory_ports>(program.host().loop());
+    emu::Radio_emulator radio{ports->line(1)};
+    for (int a = 0; a < 0x1800; ++a) radio.memory[a] = static_cast<emu::Byte>(a * 7 + (a >> 8));
+    app.use_ports(std::move(ports));
+    app.start();
+    app.main().Prog_read.user_click();
+    Form_Comm_Read* w = app.Find<Form_Comm_Read>();
+    ASSERT_NE(w, nullptr);
+    w->Command_read.user_click();
+    w->Command_read.user_click();  // busy: the warning, left open
+    const std::string busy = "正在与对讲机进行读写操作 ！";
+    ASSERT_EQ(program.host().boxes().back().text, busy);
+    auto shown = [&](const std::string& text) {
+        for (const ui::LogEntry& b : program.host().boxes())
+            if (b.text == text) return true;
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!shown("从对讲机中读取数据完毕 ！") && clock.elapsed() < 30'000) QTest::qWait(20);
+    EXPECT_TRUE(shown("从对讲机中读取数据完毕 ！"));
+    int busy_open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(top);
+        busy_open +=
+            box != nullptr && box->isVisible() && box->text() == QString::fromStdString(busy);
+    }
+    EXPECT_EQ(busy_open, 1);
+    for (int r : {0, 100, 383})
+        for (int c = 0; c < 16; ++c)
+            EXPECT_EQ(app.data().Radio_image[r][c], radio.memory[16 * r + c]);
 }
 
 }  // namespace
