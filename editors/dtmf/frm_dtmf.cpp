@@ -1,6 +1,7 @@
 #include "editors/dtmf/frm_dtmf.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -113,10 +114,11 @@ constexpr int kAniBox = 8;
 constexpr int kBackspace = 8;
 constexpr int kMinCodeLength = 3;
 
-template <std::size_t N>
-std::vector<ui::CheckBox*> rights(const std::array<std::unique_ptr<ui::CheckBox>, N>& boxes) {
+constexpr int kRights = 5;  // inspection, monitor, stun, kill, revive
+
+std::vector<ui::CheckBox*> rights(const ui::ControlArray<ui::CheckBox>& boxes) {
     std::vector<ui::CheckBox*> out;
-    for (const auto& b : boxes) out.push_back(b.get());
+    for (int k = 0; k < boxes.Count(); ++k) out.push_back(&boxes(k));
     return out;
 }
 
@@ -153,6 +155,8 @@ frm_dtmf::frm_dtmf(App& app)
       Frame_encode(*this, "Frame_encode"),
       Label_encode_xh(*this, "Label_encode_xh"),
       Label_tx_encode(*this, "Label_tx_encode"),
+      Label_xh(*this, "Label_xh", dtmf::kEncodeGroups),
+      Text_tx_Encode(*this, "Text_tx_Encode", dtmf::kEncodeGroups),
       Label_dtmf_ontime(*this, "Label_dtmf_ontime"),
       Combo_Enc_ys1(*this, "Combo_Enc_ys1"),
       Label_dtmf_offtime(*this, "Label_dtmf_offtime"),
@@ -185,8 +189,10 @@ frm_dtmf::frm_dtmf(App& app)
       Label_xcjtyyybkj_1(*this, "Label_xcjtyyybkj_1"),
       Label_PID(*this, "Label_PID"),
       Text_MID(*this, "Text_MID"),
+      Check_M(*this, "Check_M", kRights),
       Label_SID(*this, "Label_SID"),
       Text_SID(*this, "Text_SID"),
+      Check_S(*this, "Check_S", kRights),
       Command_def(*this, "Command_def"),
       Command_close(*this, "Command_close"),
       Command_Write(*this, "Command_Write"),
@@ -200,15 +206,6 @@ frm_dtmf::frm_dtmf(App& app)
       app_(app),
       d_(app.data()),
       link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
-    for (int i = 0; i < dtmf::kEncodeGroups; ++i) {
-        label_xh_[i] = std::make_unique<ui::Label>(*this, "Label_xh(" + std::to_string(i) + ")");
-        text_tx_encode_[i] =
-            std::make_unique<ui::TextBox>(*this, "Text_tx_Encode(" + std::to_string(i) + ")");
-    }
-    for (int k = 0; k < 5; ++k) {
-        check_m_[k] = std::make_unique<ui::CheckBox>(*this, "Check_M(" + std::to_string(k) + ")");
-        check_s_[k] = std::make_unique<ui::CheckBox>(*this, "Check_S(" + std::to_string(k) + ")");
-    }
     BorderStyle(ui::Border::FixedSingle);
     MaxButton(false);
     set_client_size(kDesignWidth, 10500);
@@ -221,14 +218,12 @@ frm_dtmf::frm_dtmf(App& app)
         hidden->Visible(false);
     Check_S(0).Caption("Check2");
     Check_S(1).Caption("Check2");
-    for (int i = 0; i < dtmf::kEncodeGroups; ++i) {
-        ui::TextBox& box = Text_tx_Encode(i);
-        box.KeyPress = [this, i](int& key) { Text_tx_Encode_KeyPress(i, key); };
-        box.LostFocus = [this, i] { Text_tx_Encode_LostFocus(i); };
-        box.Change = [this, i] {
-            if (!showing_) pending_group_ = i;
-        };
-    }
+    Text_tx_Encode.on(&ui::TextBox::KeyPress,
+                      [this](int i, int& key) { Text_tx_Encode_KeyPress(i, key); });
+    Text_tx_Encode.on(&ui::TextBox::LostFocus, [this](int i) { Text_tx_Encode_LostFocus(i); });
+    Text_tx_Encode.on(&ui::TextBox::Change, [this](int i) {
+        if (!showing_) pending_group_ = i;
+    });
     for (std::size_t k = 0; k < kCodeBoxes.size(); ++k) {
         ui::TextBox& box = this->*kCodeBoxes[k].box;
         const int n = static_cast<int>(k);
@@ -240,10 +235,8 @@ frm_dtmf::frm_dtmf(App& app)
     Check_Tx.Click = [this] { Flag_Click(Check_Tx, kDecodeRow, kFlagsByte, 1); };
     Check_Ptt_P.Click = [this] { Flag_Click(Check_Ptt_P, kIdRow, kFlagsByte, 0); };
     Check_Ptt_S.Click = [this] { Flag_Click(Check_Ptt_S, kIdRow, kFlagsByte, 1); };
-    for (int k = 0; k < 5; ++k) {
-        Check_M(k).Click = [this, k] { Flag_Click(Check_M(k), kFlagsRow, dtmf::kMasterRights, k); };
-        Check_S(k).Click = [this, k] { Flag_Click(Check_S(k), kFlagsRow, dtmf::kViceRights, k); };
-    }
+    Check_M.on(&ui::CheckBox::Click, [this](int k) { Check_M_Click(k); });
+    Check_S.on(&ui::CheckBox::Click, [this](int k) { Check_S_Click(k); });
     Check_Ctrl_En.Click = [this] { Check_Ctrl_En_Click(); };
     Combo_Enc_ys1.Click = [this] { Time_list_Click(Combo_Enc_ys1, dtmf::kOnTime); };
     Combo_Enc_ys2.Click = [this] { Time_list_Click(Combo_Enc_ys2, dtmf::kOffTime); };
@@ -324,7 +317,7 @@ void frm_dtmf::Lay_out() {
         Text_tx_Encode(i).Container(Frame_encode);
         Text_tx_Encode(i).Move(1260, top, 2100, kRowHeight);
     }
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kRights; ++k) {
         Check_M(k).Container(Frame_Ctrl);
         Check_M(k).Move(3900 + 1100 * k, 1300, 300, 300);
         Check_S(k).Container(Frame_Ctrl);
@@ -479,8 +472,8 @@ void frm_dtmf::Dtmf_show() {
     Check_Ctrl_En.Value(d_.Radio_image[kRemoteRow][kFlagsByte] != 0 ? 1 : 0);
     Show_code_boxes(kIdRow);
     Show_flags(kIdRow, kFlagsByte, {&Check_Ptt_P, &Check_Ptt_S});
-    Show_flags(kFlagsRow, dtmf::kMasterRights, rights(check_m_));
-    Show_flags(kFlagsRow, dtmf::kViceRights, rights(check_s_));
+    Show_flags(kFlagsRow, dtmf::kMasterRights, rights(Check_M));
+    Show_flags(kFlagsRow, dtmf::kViceRights, rights(Check_S));
     const auto& flags = d_.Radio_image[kFlagsRow];
     Combo_Enc_ys1.ListIndex(std::min<int>(flags[dtmf::kOnTime], Combo_Enc_ys1.ListCount() - 1));
     Combo_Enc_ys2.ListIndex(std::min<int>(flags[dtmf::kOffTime], Combo_Enc_ys2.ListCount() - 1));
@@ -507,12 +500,20 @@ void frm_dtmf::Flag_Click(ui::CheckBox& box, int row, int col, int bit) {
     dtmf::Store_bit(d_.Radio_image[row][col], bit, box.Value() == 1);
 }
 
+void frm_dtmf::Check_M_Click(int k) {
+    Flag_Click(Check_M(k), kFlagsRow, dtmf::kMasterRights, k);
+}
+
+void frm_dtmf::Check_S_Click(int k) {
+    Flag_Click(Check_S(k), kFlagsRow, dtmf::kViceRights, k);
+}
+
 void frm_dtmf::Check_Ctrl_En_Click() {
     const bool on = Check_Ctrl_En.Value() == 1;
     d_.Radio_image[kRemoteRow][kFlagsByte] = on ? 1 : 0;
     Text_MID.Enabled(on);
     Text_SID.Enabled(on);
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < kRights; ++k) {
         Check_M(k).Enabled(on);
         Check_S(k).Enabled(on);
     }

@@ -4,12 +4,11 @@
 // state flags lie in frames that are never shown but are filled by every refresh.
 #pragma once
 
-#include <array>
-#include <memory>
 #include <vector>
 
 #include "link/transfer.h"
 #include "platform/serial/mscomm.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/app.h"
@@ -21,8 +20,8 @@ public:
 
     ui::Frame Frame_encode;
     ui::Label Label_encode_xh, Label_tx_encode;
-    ui::Label& Label_xh(int i) { return *label_xh_[i]; }
-    ui::TextBox& Text_tx_Encode(int i) { return *text_tx_encode_[i]; }
+    ui::ControlArray<ui::Label> Label_xh;
+    ui::ControlArray<ui::TextBox> Text_tx_Encode;
     ui::Label Label_dtmf_ontime;
     ui::ComboBox Combo_Enc_ys1;
     ui::Label Label_dtmf_offtime;
@@ -46,10 +45,10 @@ public:
     ui::Label Label_xcjtyyybkj_2, Label_xcjtyyybkj_1;
     ui::Label Label_PID;
     ui::TextBox Text_MID;
-    ui::CheckBox& Check_M(int k) { return *check_m_[k]; }
+    ui::ControlArray<ui::CheckBox> Check_M;
     ui::Label Label_SID;
     ui::TextBox Text_SID;
-    ui::CheckBox& Check_S(int k) { return *check_s_[k]; }
+    ui::ControlArray<ui::CheckBox> Check_S;
 
     ui::CommandButton Command_def, Command_close, Command_Write, Command_read;
     ui::ProgressBar ProgressBar1;
@@ -100,6 +99,8 @@ private:
     // Check boxes that hold one bit of a flags byte.
     void Flag_Click(ui::CheckBox& box, int row, int col, int bit);
     void Show_flags(int row, int col, const std::vector<ui::CheckBox*>& boxes);
+    void Check_M_Click(int k);
+    void Check_S_Click(int k);
     void Check_Ctrl_En_Click();
     void Time_list_Click(ui::ComboBox& list, int col);
     void Time_list_Change(ui::ComboBox& list, int col);
@@ -109,9 +110,6 @@ private:
 
     App& app_;
     vq::RadioData& d_;
-    std::array<std::unique_ptr<ui::Label>, 15> label_xh_;
-    std::array<std::unique_ptr<ui::TextBox>, 15> text_tx_encode_;
-    std::array<std::unique_ptr<ui::CheckBox>, 5> check_m_, check_s_;
 
     bool showing_ = false;    // Dtmf_show is setting the controls
     int pending_group_ = -1;  // encode group typed into since it was last shown or stored
