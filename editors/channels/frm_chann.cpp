@@ -120,8 +120,13 @@ frm_chann::frm_chann(App& app)
       ProgressBar1(*this, "ProgressBar1"),
       Label_tr_count(*this, "Label_tr_count"),
       Label_chann(*this, "Label_chann"),
+      Timer1(*this, "Timer1"),
+      Timer2(*this, "Timer2"),
+      Timer3(*this, "Timer3"),
+      MSC(*this, "MSC", app.ports()),
       app_(app),
-      d_(app.data()) {
+      d_(app.data()),
+      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
     MinButton(false);
     MSF_Chann.FixedRows(1);
     MSF_Chann.FixedCols(0);
@@ -144,6 +149,8 @@ frm_chann::frm_chann(App& app)
     Command_def.Click = [this] { Command_def_Click(); };
     Command_Clear.Click = [this] { Command_Clear_Click(); };
     Command_close.Click = [this] { Command_close_Click(); };
+    Command_read.Click = [this] { Command_read_Click(); };
+    Command_Write.Click = [this] { Command_Write_Click(); };
 }
 
 // --- public methods -----------------------------------------------------------------
@@ -237,8 +244,7 @@ void frm_chann::Form_Load() {
     Layout();
     Text_Edit.Visible(false);
 
-    Read_busy = false;
-    Write_busy = false;
+    link_.Stop();
     Reset_progress();
     Rebuild_rows(0);
 }
@@ -291,11 +297,12 @@ void frm_chann::Form_GotFocus() {
 }
 
 bool frm_chann::Form_Unload() {
-    if (Read_busy || Write_busy) {
+    if (link_.In_transfer()) {
         Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
         return false;
     }
     Commit_pending_edit();
+    link_.Stop();
     d_.Chann_loaded = vq::kFalse;
     return true;
 }
@@ -323,7 +330,7 @@ void frm_chann::Command_def_Click() {
 }
 
 void frm_chann::Command_Clear_Click() {
-    if (Read_busy || Write_busy) {
+    if (link_.In_transfer()) {
         Warn("正在进行读写操作,请勿进行清除操作 ！,",
              "Read-write operating，don't clear operate .,");
         return;
@@ -341,13 +348,107 @@ void frm_chann::Command_Clear_Click() {
 }
 
 void frm_chann::Command_close_Click() {
-    if (Read_busy || Write_busy) {
+    if (link_.In_transfer()) {
         Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,");
         return;
     }
+    link_.Stop();
     app_.Unload<frm_chann>();
     app_.Unload<Form_open_chann>();
     app_.Unload<Form_save_chann>();
+}
+
+// --- own transfer -----------------------------------------------------------------------
+
+xfer::Profile frm_chann::Link_profile() {
+    const xfer::Bilingual prompt{"操作提示", "Operate prompt"};
+    xfer::Profile p = xfer::Editor_profile();  // its identification sets no limits here
+    p.texts.port_error = {
+        {"通讯端口打开错误，请正确设置通讯端口 ！",
+         "Communication port is error, please setting right communication port . ！"},
+        prompt};
+    p.texts.writing = {{"正在写入  ", "Writeing  "}, {"  信道", "  Channel"}};
+    p.texts.read_done_label = {"信道数据读出正常 ！", "Read Channel Data is Ok ！"};
+    p.texts.read_done = {
+        {"从对讲机中读取数据完毕 ！", "Complete reading data from the transceiver."}, prompt};
+    p.texts.write_done = {{"向对讲机写入数据完毕 ！", "Complete writing the data to transceiver."},
+                          prompt};
+    p.texts.write_done_label = {"信道数据写入完毕 ！", "Channel Data Writed ！"};
+    return p;
+}
+
+void frm_chann::Command_read_Click() {
+    if (link_.Refuse_if_busy()) return;
+    Commit_pending_edit();
+    if (link_.Read(Channel_reads())) d_.Name_block_flag = 0;
+}
+
+void frm_chann::Command_Write_Click() {
+    if (link_.Refuse_if_busy()) return;
+    Commit_pending_edit();
+    if (link_.Write(Channel_writes())) d_.Name_block_flag = 0;
+}
+
+// Block pairs k = 0..Int(N / 4 + 0.9): the record block at 64 k into Rx_image row k + 1,
+// then the name block at 0x1000 + 64 k into Rx_image2 row k + 2; one pair more than the
+// channels need.
+xfer::Read_plan frm_chann::Channel_reads() {
+    const int pairs = (Channel_rows() + 3) / 4 + 1;
+    xfer::Read_plan plan;
+    for (int k = 0; k < pairs; ++k) {
+        xfer::Read_step record;
+        record.request = xfer::Read_request(static_cast<std::uint16_t>(64 * k), k == 0);
+        record.row = d_.Rx_image[k + 1];
+        if (k > 0) record.progress = xfer::Progress{xfer::Percent(k + 1, pairs + 1), k + 1};
+        plan.steps.push_back(std::move(record));
+        xfer::Read_step name;
+        name.request = xfer::Read_request(static_cast<std::uint16_t>(0x1000 + 64 * k), false);
+        name.row = d_.Rx_image2[k + 2];
+        name.progress = xfer::Progress{xfer::Percent(k + 2, pairs + 1), k + 2};
+        plan.steps.push_back(std::move(name));
+    }
+    plan.on_complete = [this] { Chann_unpack(); };
+    return plan;
+}
+
+// For each channel its record, then its name record; a record or name whose byte 0 is
+// 0xFF goes short, except channel 0's record.
+xfer::Write_plan frm_chann::Channel_writes() const {
+    const int channels = Channel_rows();
+    auto frame = [this](int row, std::uint16_t address, bool always_full) {
+        const auto& cells = d_.Radio_image[row];
+        if (!always_full && cells[0] == chann::kEmpty) return xfer::Short_frame(address, true);
+        return xfer::Line_frame(xfer::Line_of(address, cells), true);
+    };
+    xfer::Write_plan plan;
+    for (int n = 0; n < channels; ++n) {
+        xfer::Write_frame record{frame(n, static_cast<std::uint16_t>(16 * n), n == 0), {}};
+        if (n > 0) record.progress = xfer::Progress{xfer::Percent(n + 1, channels), n};
+        plan.frames.push_back(std::move(record));
+        plan.frames.push_back(
+            {frame(chann::kNameBase + n, static_cast<std::uint16_t>(0x1000 + 16 * n), false), {}});
+    }
+    return plan;
+}
+
+void frm_chann::Chann_unpack() {
+    std::array<std::array<vq::Cell, 16>, chann::kChannels> lines{};
+    // Each reply's 64 data bytes follow its 'X' header, at 0 or 1 of the stored row.
+    auto unpack = [&lines](const auto& rx, int first_row) {
+        for (int b = 0; b < chann::kChannels / 4; ++b) {
+            const auto& reply = rx[first_row + b];
+            const int at = reply[0] != 'X' && reply[1] == 'X' ? 5 : 4;
+            for (int i = 0; i < 64; ++i) lines[4 * b + i / 16][i % 16] = reply[at + i];
+        }
+    };
+    const int channels = Channel_rows();
+    unpack(d_.Rx_image, 1);
+    for (int n = 0; n < channels; ++n)
+        for (int c = 0; c < 16; ++c) d_.Radio_image[n][c] = lines[n][c];
+    unpack(d_.Rx_image2, 2);
+    for (int n = 0; n < channels; ++n)
+        for (int c = 0; c < 16; ++c) d_.Radio_image[chann::kNameBase + n][c] = lines[n][c];
+    for (int r = 1; r <= channels; ++r) Chann_row_show(r);
 }
 
 // --- own file ---------------------------------------------------------------------------
@@ -391,12 +492,12 @@ void frm_chann::Reset_progress() {
 }
 
 void frm_chann::File_open_show() {
-    if (Read_busy || Write_busy) return Warn_transfer_busy();
+    if (link_.In_transfer()) return Warn_transfer_busy();
     app_.Load<Form_open_chann>();
 }
 
 void frm_chann::File_save_show() {
-    if (Read_busy || Write_busy) return Warn_transfer_busy();
+    if (link_.In_transfer()) return Warn_transfer_busy();
     app_.Load<Form_save_chann>();
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include "link/transfer.h"
+#include "platform/serial/mscomm.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
@@ -28,6 +30,15 @@ public:
     ui::ProgressBar ProgressBar1;
     ui::Label Label_tr_count;
     ui::Label Label_chann;
+    ui::Timer Timer1, Timer2, Timer3;
+    serial::MSComm MSC;
+
+    // The own transfer of the channel records and names (its buttons are invisible).
+    void Command_read_Click();
+    void Command_Write_Click();
+    // Copies the received blocks into channels 0..Chann_total - 1 and shows them.
+    void Chann_unpack();
+    const xfer::Transfer& link() const { return link_; }
 
     // Public methods of the window.
     std::string Cov_Freq(int b0, int b1, int b2, int b3) const;
@@ -56,10 +67,6 @@ public:
 
     // Writes the edit of the cell whose editor is open, as leaving the cell would.
     void Commit_pending_edit() override;
-
-    // Flags of the window's own transfer: a read or a write is running.
-    bool Read_busy = false;
-    bool Write_busy = false;
 
 private:
     void Form_Load() override;
@@ -117,11 +124,15 @@ private:
     }
     void Warn(const char* chinese, const char* english, bool capital_prompt = false);
     void Warn_transfer_busy();
+    xfer::Profile Link_profile();
+    xfer::Read_plan Channel_reads();
+    xfer::Write_plan Channel_writes() const;
     void Reset_progress();
     bool Chinese() const { return d_.Lang_chn != 0; }
 
     App& app_;
     vq::RadioData& d_;
+    xfer::Transfer link_;
 
     // Edit_row, Edit_col: the cell being edited or left; Edit_text: its text when the
     // editor opened (put back when typing is undone).

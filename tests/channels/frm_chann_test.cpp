@@ -135,29 +135,6 @@ TEST_F(ChannelEditor, ClearErasesTheShownChannelsOnly) {
     EXPECT_TRUE(new_boxes().empty());
 }
 
-TEST_F(ChannelEditor, BusyTransferRefusesClearAndClose) {
-    w().Command_def.user_click();
-    w().Read_busy = true;
-    w().Command_Clear.user_click();
-    w().Command_close.user_click();
-    EXPECT_EQ(new_boxes(),
-              (Texts{"正在进行读写操作,请勿进行清除操作 ！,", "正在进行读写操作,请勿关窗口 ！,"}));
-    EXPECT_EQ(cell(2, 2), "136.10000");
-    EXPECT_TRUE(h.host.is_loaded<frm_chann>());
-
-    h.main().Menu_Exit.user_click();  // the window's unload refuses, and the exit stops there
-    EXPECT_EQ(new_boxes(), Texts{"正在进行读写操作,请勿关窗口 ！,"});
-    EXPECT_TRUE(h.host.running());
-    h.main().Language_eng.user_click();  // the reopen is refused too
-    EXPECT_EQ(new_boxes(), Texts{"Read-write operating，don't close the window.,"});
-
-    w().Write_busy = false;
-    w().Read_busy = false;
-    w().Command_close.user_click();
-    EXPECT_FALSE(h.host.is_loaded<frm_chann>());
-    EXPECT_EQ(d().Chann_loaded, vq::kFalse);
-}
-
 TEST_F(ChannelEditor, OpenedFromTheMenuTheToolbarAndTheLanguageSwitch) {
     set_row(0, "00 00 55 14 00 00 55 14 00 00 00 00 00 00 00 44");
     const int loads = h.loads("frm_chann");

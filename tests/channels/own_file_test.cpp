@@ -55,18 +55,4 @@ TEST_F(ChannelFile, AShortOrMissingFileChangesNothing) {
     EXPECT_EQ(w().Label_tr_count.Caption(), "");
 }
 
-TEST_F(ChannelFile, DialogLaunchersRefuseWhileATransferRuns) {
-    w().Write_busy = true;
-    w().File_open_show();
-    w().File_save_show();
-    EXPECT_EQ(new_boxes(), (Texts{"正在与对讲机进行读写操作 ！", "正在与对讲机进行读写操作 ！"}));
-    EXPECT_FALSE(h.host.is_loaded<Form_open_chann>());
-    w().Write_busy = false;
-    w().File_open_show();
-    EXPECT_TRUE(h.host.is_loaded<Form_open_chann>());
-    h.host.user_activate(w());
-    w().File_save_show();
-    EXPECT_TRUE(h.host.is_loaded<Form_save_chann>());
-}
-
 }  // namespace

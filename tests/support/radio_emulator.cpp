@@ -104,6 +104,12 @@ Dialect Dialect::Dtmf_editor() {
     return d;
 }
 
+Dialect Dialect::Channel_editor() {
+    Dialect d = Settings_editor();
+    d.served = {{0x0000, 0x083F}, {0x1000, 0x183F}};
+    return d;
+}
+
 std::vector<Byte> Range_ident(int low_mhz, int high_mhz, Byte end_mark) {
     return {kAck,
             0xAA,

@@ -64,6 +64,10 @@ struct Dialect {
     // hundreds bytes each followed by two BCD digits, two bytes and 0xDD. Every reply is a
     // leading byte + 68. Serves 0x0E00..0x0F4F.
     static Dialect Settings_editor(int low_mhz = 136, int high_mhz = 174);
+    // The channel editor's own link: the editors' entry and identification, every reply a
+    // leading byte + 68. Serves the channel records and their names, each with the one
+    // block past them that the editor's read fetches (0x0000..0x083F, 0x1000..0x183F).
+    static Dialect Channel_editor();
     // The form of the 8-byte Prog_code2 entry answered by the 9 bytes of Digit_ident.
     // Every reply is a leading byte + 68. Serves the FM presets 0x3000..0x30FF and the
     // band block 0x3F80..0x3FBF; a window of another area changes `served`.
