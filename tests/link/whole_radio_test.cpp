@@ -177,6 +177,12 @@ TEST_F(WholeRadio, WriteSendsTheImageAsItStoodAtTheStart) {
     w.Command_Write.user_click();
     h.advance(2000);  // some rows out, row 300 not yet
     for (int c = 0; c < 16; ++c) d.Radio_image[300][c] = 0x77;
+    // A second press is refused before it prepares anything.
+    d.Radio_image[231][6] = 0xC8;  // a work channel the repair would change
+    const auto image = d.Radio_image;
+    w.Command_Write.user_click();
+    EXPECT_EQ(last_box(), linktest::kBusyBox);
+    EXPECT_EQ(d.Radio_image, image);
     h.advance(kEnough);
     ASSERT_EQ(last_box(), kWriteDone);
     EXPECT_EQ(radio.memory[0x12C0], 0x21);
