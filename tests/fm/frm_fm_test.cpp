@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "editors/channels/frm_chann.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "tests/files/temp_dir.h"
@@ -137,6 +138,16 @@ TEST_F(FmWindow, LoadsInEnglishWithTheReportedRange) {
     EXPECT_EQ(w().Text_pvfo2_A.Text(), "174.00000");
     EXPECT_EQ(w().Text_pvfo1_B.Text(), "400.00000");
     EXPECT_EQ(w().Text_pvfo2_B.Text(), "479.00000");
+}
+
+TEST(FmWindowOpening, ClosesTheChannelEditorFirst) {
+    Harness h;
+    h.start();
+    ASSERT_TRUE(h.host.is_loaded<frm_chann>());
+    h.main().Fm_editor_open();
+    EXPECT_FALSE(h.host.is_loaded<frm_chann>());
+    EXPECT_TRUE(h.host.is_loaded<frm_FM>());
+    EXPECT_EQ(h.host.active(), &h.window<frm_FM>());
 }
 
 TEST_F(FmWindow, OpeningLeavesAnOpenWindowAndTheLanguageSwitchLeavesItToo) {
