@@ -33,7 +33,7 @@ constexpr const char* kDigit_chn = "码组字符只能是 0 - 9 或 A - F  ！";
 constexpr const char* kDigit_eng = "Group Digits only by 0 to 9 and A to F.";
 
 constexpr int kCodeLength = 5;
-constexpr std::size_t kDigits = 16;
+constexpr int kDigits = 16;
 constexpr const char* kDigitNames = "0123456789ABCDEF";
 
 // Grid columns.
@@ -50,16 +50,6 @@ bool is_code_digit(char32_t ch) {
     return (ch >= U'0' && ch <= U'9') || (ch >= U'A' && ch <= U'F');
 }
 
-template <class C, std::size_t... I>
-std::array<C, sizeof...(I)> control_array(ui::Form& form, const std::string& name,
-                                          std::index_sequence<I...>) {
-    return {{C(form, name + "(" + std::to_string(I) + ")")...}};
-}
-template <class C, std::size_t N>
-std::array<C, N> control_array(ui::Form& form, const std::string& name) {
-    return control_array<C>(form, name, std::make_index_sequence<N>{});
-}
-
 std::vector<std::string> standard_names() {
     std::vector<std::string> names;
     for (int s = 0; s < tones::kCodes; ++s) names.push_back(vq::Std_name(s));
@@ -73,8 +63,8 @@ frm_5tone::frm_5tone(App& app)
       Frame_std(*this, "Frame_std"),
       Label_std_name(*this, "Label_std_name"),
       Combo_stxh(*this, "Combo_stxh"),
-      Label_code(control_array<ui::Label, kDigits>(*this, "Label_code")),
-      Label_freq(control_array<ui::Label, kDigits>(*this, "Label_freq")),
+      Label_code(*this, "Label_code", kDigits),
+      Label_freq(*this, "Label_freq", kDigits),
       MSF_Chann(*this, "MSF_Chann"),
       Combo_edit(*this, "Combo_edit"),
       Text_Edit(*this, "Text_Edit"),
@@ -108,15 +98,15 @@ frm_5tone::frm_5tone(App& app)
       Label19(*this, "Label19"),
       Label20(*this, "Label20"),
       Label9(*this, "Label9"),
-      Check_Disp(control_array<ui::CheckBox, 3>(*this, "Check_Disp")),
-      Check_Led(control_array<ui::CheckBox, 3>(*this, "Check_Led")),
-      Check_Kz(control_array<ui::CheckBox, 3>(*this, "Check_Kz")),
-      Check_Ts(control_array<ui::CheckBox, 3>(*this, "Check_Ts")),
-      Check_zh0(control_array<ui::CheckBox, 3>(*this, "Check_zh0")),
-      Check_zh1(control_array<ui::CheckBox, 3>(*this, "Check_zh1")),
-      Check_zh2(control_array<ui::CheckBox, 3>(*this, "Check_zh2")),
-      Check_zh3(control_array<ui::CheckBox, 3>(*this, "Check_zh3")),
-      Check_zh4(control_array<ui::CheckBox, 3>(*this, "Check_zh4")),
+      Check_Disp(*this, "Check_Disp", 3),
+      Check_Led(*this, "Check_Led", 3),
+      Check_Kz(*this, "Check_Kz", 3),
+      Check_Ts(*this, "Check_Ts", 3),
+      Check_zh0(*this, "Check_zh0", 3),
+      Check_zh1(*this, "Check_zh1", 3),
+      Check_zh2(*this, "Check_zh2", 3),
+      Check_zh3(*this, "Check_zh3", 3),
+      Check_zh4(*this, "Check_zh4", 3),
       Label_Reset_time(*this, "Label_Reset_time"),
       Combo_Dec_Res_Time(*this, "Combo_Dec_Res_Time"),
       Check_Dec_back(*this, "Check_Dec_back"),
@@ -130,8 +120,8 @@ frm_5tone::frm_5tone(App& app)
     Label_std_name.Move(120, 360, 1455, 255);
     Label_std_name.Alignment(ui::Align::Right);
     Combo_stxh.Move(1680, 360, 1095, 300);
-    for (std::size_t i = 0; i < kDigits; ++i) {
-        const int top = 840 + 600 * static_cast<int>(i % 8), second = i >= 8 ? 1800 : 0;
+    for (int i = 0; i < kDigits; ++i) {
+        const int top = 840 + 600 * (i % 8), second = i >= 8 ? 1800 : 0;
         ui::Label& code = Label_code[i];
         code.Container(Frame_std);
         code.Move(240 + second, top, i == 14 ? 615 : 255, i == 14 ? 375 : 255);
@@ -391,7 +381,7 @@ void frm_5tone::Def_5tone() {
 
 void frm_5tone::Std_freq_show() {
     const int s = Combo_stxh.ListIndex();
-    for (std::size_t g = 0; g < kDigits; ++g) {
+    for (int g = 0; g < kDigits; ++g) {
         const bool known = s >= 0 && s < tones::kCodes;
         Label_freq[g].Caption(known ? vq::trim_blanks(d_.Tone5_freq_text[s][g]) : "");
     }
@@ -465,8 +455,7 @@ void frm_5tone::Std_editor_show() {
     if (c == 1) {
         Fill(Combo_edit, {20, 10, 19});
     } else {
-        for (std::size_t g = 0; g < kDigits; ++g)
-            Combo_edit.AddItem(std::string(1, kDigitNames[g]));
+        for (int g = 0; g < kDigits; ++g) Combo_edit.AddItem(std::string(1, kDigitNames[g]));
     }
     Combo_edit.Text(cell);
 }

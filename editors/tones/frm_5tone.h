@@ -10,19 +10,16 @@
 
 #include "editors/tones/signalling_window.h"
 #include "editors/tones/tone5_block.h"
+#include "platform/ui/control_array.h"
 
 class frm_5tone : public tones::Signalling_window {
 public:
     explicit frm_5tone(App& app);
 
-    // An array of controls, element i for frame i + 1 or digit i.
-    template <class C, std::size_t N>
-    using Array = std::array<C, N>;
-
     ui::Frame Frame_std;
     ui::Label Label_std_name;
     ui::ComboBox Combo_stxh;
-    Array<ui::Label, 16> Label_code, Label_freq;
+    ui::ControlArray<ui::Label> Label_code, Label_freq;  // element i for digit i
     ui::Grid MSF_Chann;
     ui::ComboBox Combo_edit;
     ui::TextBox Text_Edit;
@@ -42,8 +39,9 @@ public:
     ui::Label Label_F1, Label_F2, Label_F3;
     ui::Label Label_Disp, Label_led, Label_ctrl, Label_Tishi;
     ui::Label Label16, Label17, Label18, Label19, Label20, Label9;
-    Array<ui::CheckBox, 3> Check_Disp, Check_Led, Check_Kz, Check_Ts;
-    Array<ui::CheckBox, 3> Check_zh0, Check_zh1, Check_zh2, Check_zh3, Check_zh4;
+    // Element f for frame f + 1.
+    ui::ControlArray<ui::CheckBox> Check_Disp, Check_Led, Check_Kz, Check_Ts;
+    ui::ControlArray<ui::CheckBox> Check_zh0, Check_zh1, Check_zh2, Check_zh3, Check_zh4;
     ui::Label Label_Reset_time;
     ui::ComboBox Combo_Dec_Res_Time;
     ui::CheckBox Check_Dec_back, Check_Dec_Bcl;

@@ -27,9 +27,6 @@ const char* english_title(Title t) {
     return "";
 }
 
-// The tab strip's client area: below the row of tabs, inside its border.
-constexpr int kTabRowTwips = 375;
-constexpr int kTabBorderTwips = 45;
 constexpr int kPageHeight = 6100;
 constexpr int kPageGap = 200;  // pages stand this far below the client area's top
 
@@ -95,14 +92,15 @@ void Signalling_window::Place(double width_divisor, double height_divisor) {
 void Signalling_window::Set_tabs(double width_divisor,
                                  std::initializer_list<Tab_caption> captions) {
     TabStrip1.Width(static_cast<int>(ScaleWidth() / width_divisor));
+    TabStrip1.Clear();
     for (const Tab_caption& c : captions) TabStrip1.add_tab(Text(c.chinese, c.english));
 }
 
 void Signalling_window::Place_page(ui::Frame& page) {
     page.Height(kPageHeight);
-    page.Width(TabStrip1.Width() - 2 * kTabBorderTwips);
-    page.Top(TabStrip1.Top() + kTabRowTwips + kPageGap);
-    page.Left(TabStrip1.Left() + kTabBorderTwips);
+    page.Width(TabStrip1.ClientWidth());
+    page.Top(TabStrip1.ClientTop() + kPageGap);
+    page.Left(TabStrip1.ClientLeft());
 }
 
 void Signalling_window::Label_buttons() {

@@ -17,7 +17,7 @@ protected:
         std::vector<int> v;
         for (auto* a : {&w.Check_Disp, &w.Check_Led, &w.Check_Kz, &w.Check_Ts, &w.Check_zh0,
                         &w.Check_zh1, &w.Check_zh2, &w.Check_zh3, &w.Check_zh4})
-            for (ui::CheckBox& b : *a) v.push_back(b.Value());
+            for (int f = 0; f < a->Count(); ++f) v.push_back((*a)(f).Value());
         return v;
     }
 };
