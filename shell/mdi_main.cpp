@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "editors/alignment/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
@@ -190,6 +191,7 @@ MDImain::MDImain(App& app)
     Optional_edit.Click = [this] { Optional_edit_Click(); };
     Prog_read.Click = [this] { Prog_read_Click(); };
     Prog_write.Click = [this] { Prog_write_Click(); };
+    Adj_Edit.Click = [this] { Adj_Edit_Click(); };
     proc_setup.Click = [this] { proc_setup_Click(); };
     about.Click = [this] { about_Click(); };
     Channel_edit.Click = [this] { Channel_edit_Click(); };
@@ -292,13 +294,14 @@ void MDImain::Place_dialog(ui::Form& dialog) const {
     dialog.Top((ScaleHeight() - dialog.Height()) / 2 - 500);
 }
 
-// Form_type, frm_chann, frm_option and frmAbout first, then the main window, which
-// closes every other window through its own unload and ends the program.
+// Form_type, frm_chann, frm_option, frm_Adj_Txp and frmAbout first, then the main window,
+// which closes every other window through its own unload and ends the program.
 void MDImain::Exit_program() {
     app_.Commit_pending_edits();
     app_.Unload<Form_type>();
     if (!app_.Unload<frm_chann>()) return;   // its own transfer runs: the program goes on
     if (!app_.Unload<frm_option>()) return;  // its transfer runs: the program goes on
+    if (!app_.Unload<frm_Adj_Txp>()) return;  // the same
     app_.Unload<frmAbout>();
     host().unload_form(*this);
 }
@@ -320,6 +323,10 @@ void MDImain::Prog_read_Click() {
 
 void MDImain::Prog_write_Click() {
     reopen<Form_Comm_Write>(app_);
+}
+
+void MDImain::Adj_Edit_Click() {
+    app_.Load<frm_Adj_Txp>();
 }
 
 void MDImain::proc_setup_Click() {

@@ -46,6 +46,9 @@ public:
     // Program > Read and Write, also the toolbar's "read" and "write": reopen the window.
     void Prog_read_Click();
     void Prog_write_Click();
+    // Debug > Parameter editing (its menu stays hidden): loads the alignment editor, an open
+    // one stays as it is.
+    void Adj_Edit_Click();
     // Captions, check marks, panels and the window caption for the current language.
     // At start-up panels 4 and 6 carry their longer Chinese texts.
     void Label_main_window(bool at_startup);

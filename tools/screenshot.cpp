@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "editors/alignment/frm_adj_txp.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
@@ -159,5 +160,17 @@ int main(int argc, char** argv) {
         ok = shot("write-" + lang) && ok;
         app.Unload<Form_Comm_Write>();
     }
+    // The alignment editor's four pages: its captions are Chinese in either language.
+    main.Adj_Edit_Click();
+    frm_Adj_Txp& align = *app.Find<frm_Adj_Txp>();
+    const char* const pages[] = {"power-high", "power-low", "squelch", "range"};
+    for (int tab = 1; tab <= 4; ++tab) {
+        align.TabStrip1.user_select(tab);
+        ok = shot(std::string("alignment-") + pages[tab - 1] + "-zh") && ok;
+    }
+    main.Language_eng.user_click();
+    align.TabStrip1.user_select(1);
+    ok = shot("alignment-power-high-en") && ok;
+    app.Unload<frm_Adj_Txp>();
     return ok ? 0 : 1;
 }

@@ -53,6 +53,12 @@ Dialect Dialect::Settings_editor(int low_mhz, int high_mhz) {
     return d;
 }
 
+Dialect Dialect::Alignment() {
+    Dialect d = Settings_editor();
+    d.served = {{0x0CF0, 0x0CFF}, {0x1EC0, 0x1FFF}};
+    return d;
+}
+
 Dialect Dialect::Digit_ident_editor(int low_mhz, int high_mhz) {
     Dialect d;
     d.handshake = {{std::vector<Byte>(vq::kProgCode2.begin(), vq::kProgCode2.end()),

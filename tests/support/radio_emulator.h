@@ -78,6 +78,9 @@ struct Dialect {
     // answered by the 50 bytes of Signal_ident. Every reply is a leading byte + 68.
     // Serves the five-tone and two-tone blocks 0x2000..0x2FFF.
     static Dialect Signalling_editor();
+    // The form of Settings_editor for the alignment editor: serves the alignment block
+    // 0x1EC0..0x1FFF and the guard block 0x0CF0..0x0CFF.
+    static Dialect Alignment();
 };
 
 // The 9-byte identification of the editors' form: 0x06, 0xAA, range, 0x00, 0x00, end mark.
