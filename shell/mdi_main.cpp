@@ -110,12 +110,9 @@ struct ToolAction {
 };
 
 const ToolAction kToolActions[] = {
-    {"open", &MDImain::File_Open_Click},
-    {"save", &MDImain::File_save_Click},
-    {"edit_chann", &MDImain::Channel_edit_Click},
-    {"read", &MDImain::Prog_read_Click},
-    {"write", &MDImain::Prog_write_Click},
-    {"exit", &MDImain::Exit_program},
+    {"open", &MDImain::File_Open_Click},          {"save", &MDImain::File_save_Click},
+    {"edit_chann", &MDImain::Channel_edit_Click}, {"read", &MDImain::Prog_read_Click},
+    {"write", &MDImain::Prog_write_Click},        {"exit", &MDImain::Exit_program},
 };
 
 // Windows that a language switch reopens while their loaded flag is set, in this order:
@@ -318,10 +315,12 @@ void MDImain::File_save_Click() {
 
 // A transfer window refuses to close while its transfer runs; it then stays as it is.
 void MDImain::Prog_read_Click() {
+    app_.Commit_pending_edits();
     reopen<Form_Comm_Read>(app_);
 }
 
 void MDImain::Prog_write_Click() {
+    app_.Commit_pending_edits();
     reopen<Form_Comm_Write>(app_);
 }
 

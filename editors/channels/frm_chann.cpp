@@ -589,6 +589,8 @@ void frm_chann::Open_editor(int row, int col) {
     if (col == kColRx || col == kColTx || col == kColName) {
         Show_text_over_cell();
         Text_Edit.Text(cell);
+        Text_Edit.SelStart(0);  // selected whole, as the list editor's text is: typing replaces it
+        Text_Edit.SelLength(chann::Char_count(cell));
         Text_Edit.SetFocus();
         pending_ = GridCell{row, col};
         return;

@@ -49,6 +49,7 @@ TEST_F(CellEditing, EnterCommitsTheReceiveFrequencyAndOpensTheTransmitCell) {
     EXPECT_EQ(w().MSF_Chann.Col(), 3);
     EXPECT_TRUE(w().Text_Edit.Visible());
     EXPECT_EQ(w().Text_Edit.Text(), "145.00000");
+    EXPECT_EQ(w().Text_Edit.SelLength(), 9);  // selected: typing replaces it
     w().Text_Edit.user_set_text("146.025");
     press_enter();  // on to the decode tone
     EXPECT_EQ(tx(0), "00 25 60 14");

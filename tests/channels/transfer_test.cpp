@@ -3,6 +3,7 @@
 #include "editors/channels/chann_record.h"
 #include "editors/channels/frm_chann.h"
 #include "files/file_dialog.h"
+#include "link/form_comm_read.h"
 #include "tests/channels/channel_fixture.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/radio_emulator.h"
@@ -281,6 +282,26 @@ TEST_F(ChannelTransfer, APortThatFailsAtEitherAttempt) {
     EXPECT_FALSE(w().link().In_transfer());
     w().Command_close.user_click();
     EXPECT_FALSE(h.host.is_loaded<frm_chann>());
+}
+
+TEST_F(ChannelEditor, AWholeRadioReadShowsAtTheNextActivation) {
+    emu::Radio_emulator radio(h.line(1));
+    radio.fill(0x0000, 0x2000, 0xFF);
+    const std::vector<Byte> record{0x00, 0x25, 0x51, 0x14, 0x00, 0x25, 0x51, 0x14,
+                                   0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x44};
+    std::copy(record.begin(), record.end(), radio.memory.begin() + 0x30);
+    radio.memory[0x1030] = 'A';
+    type_in(1, 2, "146");  // pending: committed before the read window opens
+    h.main().Prog_read.user_click();
+    EXPECT_EQ(d().Radio_image[0][2], 0x60);
+    h.window<Form_Comm_Read>().Command_read.user_click();
+    h.advance(kEnough);
+    ASSERT_EQ(linktest::last_box(h), "从对讲机中读取数据完毕 ！");
+    EXPECT_EQ(cell(4, 2), "");  // the grid is not told
+    h.host.user_activate(w());
+    EXPECT_EQ(cell(4, 2), "145.12500");
+    EXPECT_EQ(cell(4, 12), "A");
+    EXPECT_EQ(cell(1, 2), "");  // channel 0 came back empty from the radio
 }
 
 TEST_F(ChannelTransfer, APendingEditIsWrittenFirst) {

@@ -27,6 +27,7 @@
 #include "shell/form_type.h"
 #include "shell/frm_about.h"
 #include "shell/mdi_main.h"
+#include "tests/qt/running_program.h"
 #include "tests/support/radio_emulator.h"
 
 namespace {
@@ -36,23 +37,6 @@ QAction* bar_action(QMainWindow* mw, const char* text) {
         if (a->text() == QString::fromUtf8(text)) return a;
     return nullptr;
 }
-
-// The real program on Qt, started, with every box answered OK.
-struct Running {
-    explicit Running(int screen_width_px = 0, int screen_height_px = 0) : program(argc, argv) {
-        program.answer_boxes([](const std::string&, int, const std::string&) { return ui::vbOK; });
-        if (screen_width_px > 0) {
-            program.host().screen().width_px = screen_width_px;
-            program.host().screen().height_px = screen_height_px;
-        }
-        app.start();
-    }
-    int argc = 1;
-    char name[8] = "test_qt";
-    char* argv[2] = {name, nullptr};
-    qtfront::Program program;
-    App app{program.host()};
-};
 
 TEST(Program, PortChosenThroughQtReachesTheStatusBar) {
     int argc = 1;
