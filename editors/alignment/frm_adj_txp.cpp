@@ -449,9 +449,11 @@ void frm_Adj_Txp::Wire() {
         const Field* f = b.field;
         lists.on(&ui::ComboBox::Click, [this, &lists, f](int i) { List_Click(lists(i), *f, i); });
         lists.on(&ui::ComboBox::KeyPress, [](int, int& key) { key = 0; });
+        lists.on(&ui::ComboBox::Change, [this, &lists, f](int i) { List_Change(lists(i), *f, i); });
     }
     Combo_jt.Click = [this] { List_Click(Combo_jt, adj::kCrystal, 0); };
     Combo_jt.KeyPress = [](int& key) { key = 0; };
+    Combo_jt.Change = [this] { List_Change(Combo_jt, adj::kCrystal, 0); };
     Check_1846csh_sele.Click = [this] { Check_1846csh_sele_Click(); };
 
     ui::ControlArray<ui::TextBox>* values[] = {&Text1, &Text2, &Text3, &Text4};
@@ -691,6 +693,16 @@ void frm_Adj_Txp::Show_other_page() {
 
 void frm_Adj_Txp::List_Click(ui::ComboBox& list, const Field& f, int i) {
     adj::Store_list(d_.Adj_data, f, i, list.ListIndex());
+}
+
+// An edit no key handler sees (Delete) is undone: a list shows only what the table holds.
+void frm_Adj_Txp::List_Change(ui::ComboBox& list, const Field& f, int i) {
+    std::string held = shown(adj::Cell_of(d_.Adj_data, f, i));  // a battery list shows the number
+    if (&f != &adj::kBattery) {
+        const std::optional<int> v = adj::List_value(d_.Adj_data, f, i);
+        held = v ? list.List(*v) : "";
+    }
+    if (list.Text() != held) list.Text(held);
 }
 
 void frm_Adj_Txp::Check_1846csh_sele_Click() {

@@ -122,6 +122,7 @@ private:
     void Show_text(ui::TextBox& box, const std::string& text);
 
     void List_Click(ui::ComboBox& list, const adj::Field& f, int i);
+    void List_Change(ui::ComboBox& list, const adj::Field& f, int i);
     void Check_1846csh_sele_Click();
 
     // The power and squelch boxes: the line follows the box and the page.

@@ -205,6 +205,11 @@ TEST_F(AlignmentWindow, SquelchPageShowsFromCopiesAndWritesBackWhatItShows) {
     EXPECT_EQ(win.Combo_dev_voice(0).Text(), text);
     EXPECT_EQ(adj()[10][10], 60);
     EXPECT_EQ(adj()[13][0], 0);
+    // An edit without a key (Delete in the edit field) is undone.
+    win.Combo_dev_voice(0).user_set_text(" 6");
+    EXPECT_EQ(win.Combo_dev_voice(0).Text(), text);
+    EXPECT_EQ(win.Combo_dev_voice(0).ListIndex(), 60);
+    EXPECT_EQ(adj()[10][10], 60);
 }
 
 TEST_F(AlignmentWindow, ValuesTheListsCannotShowSelectNothingAndStoreNothing) {
@@ -257,6 +262,10 @@ TEST_F(AlignmentWindow, OtherPageShowsEdgesTextsAndTheCrystal) {
     EXPECT_EQ(adj()[9][15], 0);
     win.Combo_batt_comp(4).user_select(31);
     EXPECT_EQ(adj()[9][14], 31);
+    win.Combo_batt_comp(2).user_set_text("1");  // undone to the number shown
+    EXPECT_EQ(win.Combo_batt_comp(2).Text(), "16");
+    win.Combo_jt.user_set_text("13.000MH");
+    EXPECT_EQ(win.Combo_jt.Text(), "26.000MHZ");
 }
 
 TEST_F(AlignmentWindow, TheRegisterPageShowsOnlyTheVersion) {
