@@ -67,6 +67,10 @@ struct RadioData {
     // for the whole run.
     Table<47, 15> Tone2_stage = filled_table<47, 15>(0xFF);
     Table<143, 15> Tone5_stage = filled_table<143, 15>(0xFF);
+    // The staging table of the two settings-variant windows, apart from the image: rows 0..15
+    // as read from 0x0E20 (0x0EA0..0x0EDF left out), or the rows a write sends (rows 0..3 the
+    // settings block, 6..9 the VFO area 0x0F00..0x0F3F).
+    Table<32, 15> Stage_image{};
     Table<32, 16> Adj_data{};     // current alignment table
     Table<32, 16> Adj_default{};  // default alignment table
     List<256> Option_para{};      // settings byte k (radio 0x0E20 + k) at cell k

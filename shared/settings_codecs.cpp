@@ -1,6 +1,8 @@
 #include "shared/settings_codecs.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vq {
 
@@ -22,6 +24,34 @@ Cell digit_value(char c) {
 // Character n (1-based) of a text, or 0 beyond its end.
 char char_at(std::string_view text, std::size_t n) {
     return n >= 1 && n <= text.size() ? text[n - 1] : '\0';
+}
+
+// The characters of a UTF-8 text, each as its code point's bytes, so that a typed letter
+// outside ASCII takes one position.
+std::vector<std::string_view> characters(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = 1;
+        while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// The value of character n (1-based) of a character list: a digit 0..9, else 0.
+Cell digit_at(const std::vector<std::string_view>& chars, std::size_t n) {
+    if (n < 1 || n > chars.size() || chars[n - 1].size() != 1) return 0;
+    return digit_value(chars[n - 1][0]);
+}
+
+// The trimmed text with its whole part (before the first point) padded with "0" to three
+// characters, so that a value below 100 keeps its digits in place.
+std::vector<std::string_view> padded_characters(std::string_view text, std::string& storage) {
+    storage = trim_blanks(text);
+    const std::size_t whole = std::min(storage.find('.'), storage.size());
+    if (whole < 3) storage.insert(0, 3 - whole, '0');
+    return characters(storage);
 }
 
 std::string zero_padded(std::int64_t value, std::size_t width) {
@@ -168,6 +198,69 @@ int mhz_bcd_value(Cell hundreds, Cell tens_units) {
 
 std::array<Cell, 2> mhz_bcd(int mhz) {
     return {static_cast<Cell>(mhz / 100), static_cast<Cell>((mhz / 10 % 10) << 4 | mhz % 10)};
+}
+
+std::string mhz_bcd_text(Cell hundreds, Cell tens_units) {
+    return std::to_string(hundreds & 15) + std::to_string(tens_units / 16) +
+           std::to_string(tens_units % 16);
+}
+
+std::array<Cell, 2> mhz_text_bcd(std::string_view text) {
+    std::string storage;
+    const std::vector<std::string_view> c = padded_characters(text, storage);
+    return {digit_at(c, 1), static_cast<Cell>(digit_at(c, 2) * 16 + digit_at(c, 3))};
+}
+
+FreqDigits freq_text_digits(std::string_view text) {
+    std::string storage;
+    std::vector<std::string_view> c = padded_characters(text, storage);
+    if (c.size() == 8) c.push_back("0");
+    constexpr std::size_t kPositions[8] = {1, 2, 3, 5, 6, 7, 8, 9};
+    FreqDigits digits{};
+    for (std::size_t i = 0; i < 8; ++i) digits[i] = digit_at(c, kPositions[i]);
+    return digits;
+}
+
+std::array<Cell, 6> code_text_digits(std::string_view text) {
+    const std::string trimmed = trim_blanks(text);
+    const std::vector<std::string_view> c = characters(trimmed);
+    std::array<Cell, 6> digits{};
+    for (std::size_t k = 0; k < digits.size(); ++k) digits[k] = digit_at(c, k + 1);
+    return digits;
+}
+
+std::string code_digits_text(std::span<const Cell, 6> bytes) {
+    std::string text;
+    for (Cell b : bytes) text += std::to_string(b);
+    return text;
+}
+
+int field_index(Byte_field f, Cell byte, int item_count) {
+    switch (f) {
+        case Byte_field::High_nibble:
+            return clamp_index(static_cast<Cell>(byte >> 4), item_count);
+        case Byte_field::Low_nibble:
+            return clamp_index(static_cast<Cell>(byte & 0x0F), item_count);
+        case Byte_field::Bit7:
+            return (byte & 0x80) ? 1 : 0;
+        case Byte_field::Bit6:
+            return (byte & 0x40) ? 1 : 0;
+    }
+    return 0;
+}
+
+Cell field_store(Byte_field f, Cell byte, int index) {
+    switch (f) {
+        case Byte_field::High_nibble:
+            return static_cast<Cell>((byte & 0x0F) + 16 * index);
+        case Byte_field::Low_nibble:
+            return static_cast<Cell>((byte & 0xF0) + index);
+        case Byte_field::Bit7:
+            return static_cast<Cell>(index > 0 ? byte | 0x80 : byte & 0x7F);
+        case Byte_field::Bit6:
+            return static_cast<Cell>(index < 1 ? byte & 0xBF : byte | 0x40);
+    }
+    return byte;
 }
 
 std::optional<Cell> channel_count(const LeadingNumber& number) {

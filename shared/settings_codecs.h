@@ -112,6 +112,38 @@ std::string typed_tone_text(std::string_view text);
 int mhz_bcd_value(Cell hundreds, Cell tens_units);  // 0x01, 0x36 -> 136
 std::array<Cell, 2> mhz_bcd(int mhz);               // 136 -> 0x01, 0x36 (mhz 0..999)
 
+// The receive-range text of a BCD pair: the hundreds byte's low nibble, then the tens and the
+// units nibble, each as its decimal text: 0x01, 0x36 -> "136"; 0xFF, 0xFF -> "151515".
+std::string mhz_bcd_text(Cell hundreds, Cell tens_units);
+
+// The BCD pair of a range text, character by character: the trimmed text's whole part padded
+// with "0" to three characters, then the first character's digit, and the second's times 16
+// plus the third's ("136" -> 0x01, 0x36; "99" -> 0x00, 0x99). A character that is no digit,
+// or is missing, counts 0.
+std::array<Cell, 2> mhz_text_bcd(std::string_view text);
+
+// --- characters of a text, as the settings variants store them ------------------------------
+
+// The eight frequency digit bytes of a box text: trimmed, the whole part padded with "0" to
+// three characters, a "0" appended when that leaves eight characters; then the digits of
+// characters 1, 2, 3, 5, 6, 7, 8 and 9 (the fourth is the point). "136.02500" and "136.0250"
+// -> 1 3 6 0 2 5 0 0; "87.50000" -> 0 8 7 5 0 0 0 0. No digit, or no character: 0.
+FreqDigits freq_text_digits(std::string_view text);
+
+// A six-digit code of one byte per digit: the trimmed text's characters 1..6, each a digit's
+// value or 0 ("418273" -> 4 1 8 2 7 3; "" -> six 0). Back, the bytes' decimal texts joined.
+std::array<Cell, 6> code_text_digits(std::string_view text);
+std::string code_digits_text(std::span<const Cell, 6> bytes);
+
+// --- fields of a record byte that hold a list position --------------------------------------
+
+enum class Byte_field { High_nibble, Low_nibble, Bit7, Bit6 };
+
+// The list position a byte shows: a nibble clamped to the list, a bit as 1 or 0.
+int field_index(Byte_field f, Cell byte, int item_count);
+// The byte with a list position stored into its field; its other bits stay.
+Cell field_store(Byte_field f, Cell byte, int index);
+
 // --- channel count ---------------------------------------------------------------------------
 
 // The channel count a number gives: valid when it lies in 1..128 as a real number (0.9 and

@@ -245,73 +245,41 @@ const VfoCaption kVfoCaptions[] = {
 
 // The lists of a VFO record that keep an index in a nibble or a bit of one byte, in the order
 // the display sets them.
-enum class Field { HighNibble, LowNibble, Bit7, Bit6 };
-
 struct VfoList {
     ui::ComboBox Vfo_panel::*list;
     int offset;  // record byte
-    Field field;
+    vq::Byte_field field;
     Items (*items)(bool chinese);
 };
 
 const std::array<VfoList, 7> kVfoLists{{
-    {&Vfo_panel::Combo_sft_d, 20, Field::HighNibble,
+    {&Vfo_panel::Combo_sft_d, 20, vq::Byte_field::High_nibble,
      [](bool zh) {
          return pick(zh, {"关", "加频", "减频"}, {"OFF", "+", "-"});
      }},
-    {&Vfo_panel::Combo_S_info, 20, Field::LowNibble, [](bool) { return numbers(1, 15); }},
-    {&Vfo_panel::Combo_Spmute, 21, Field::HighNibble,
+    {&Vfo_panel::Combo_S_info, 20, vq::Byte_field::Low_nibble, [](bool) { return numbers(1, 15); }},
+    {&Vfo_panel::Combo_Spmute, 21, vq::Byte_field::High_nibble,
      [](bool zh) {
          return pick(zh, {"哑音", "哑音与可选信令", "哑音或可选信令"},
                      {"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"});
      }},
-    {&Vfo_panel::Combo_Optsig, 21, Field::LowNibble,
+    {&Vfo_panel::Combo_Optsig, 21, vq::Byte_field::Low_nibble,
      [](bool zh) {
          return Items{zh ? "关" : "OFF", "DTMF"};
      }},
-    {&Vfo_panel::Combo_step, 22, Field::HighNibble,
+    {&Vfo_panel::Combo_step, 22, vq::Byte_field::High_nibble,
      [](bool) {
          return Items{"2.50 KHZ", "5.00 KHZ", "6.25 KHZ", "10.00 KHZ", "12.50 KHZ", "25.00 KHZ"};
      }},
-    {&Vfo_panel::Combo_txp, 23, Field::Bit7,
+    {&Vfo_panel::Combo_txp, 23, vq::Byte_field::Bit7,
      [](bool zh) {
          return pick(zh, {"高功率", "低功率"}, {"HIGH", "LOW"});
      }},
-    {&Vfo_panel::Combo_wn, 23, Field::Bit6,
+    {&Vfo_panel::Combo_wn, 23, vq::Byte_field::Bit6,
      [](bool zh) {
          return pick(zh, {"宽带", "窄带"}, {"WIDE", "NARROR"});
      }},
 }};
-
-// The list position a record byte shows.
-int field_index(Field f, Cell byte, int item_count) {
-    switch (f) {
-        case Field::HighNibble:
-            return vq::clamp_index(static_cast<Cell>(byte >> 4), item_count);
-        case Field::LowNibble:
-            return vq::clamp_index(static_cast<Cell>(byte & 0x0F), item_count);
-        case Field::Bit7:
-            return (byte & 0x80) ? 1 : 0;
-        case Field::Bit6:
-            return (byte & 0x40) ? 1 : 0;
-    }
-    return 0;
-}
-
-// The record byte with a list position stored into its field; the other bits stay.
-Cell field_store(Field f, Cell byte, int index) {
-    switch (f) {
-        case Field::HighNibble:
-            return static_cast<Cell>((byte & 0x0F) + 16 * index);
-        case Field::LowNibble:
-            return static_cast<Cell>((byte & 0xF0) + index);
-        case Field::Bit7:
-            return static_cast<Cell>(index > 0 ? byte | 0x80 : byte & 0x7F);
-        case Field::Bit6:
-            return static_cast<Cell>(index < 1 ? byte & 0xBF : byte | 0x40);
-    }
-    return byte;
-}
 
 struct Band {
     double low, high;  // MHz; the frequency check accepts both limits
@@ -740,11 +708,11 @@ void frm_option::Wire_vfo(Vfo_panel& v) {
         list.Click = [this, &v, &list, &l] {
             if (list.ListIndex() < 0) return;
             Cell& b = Vfo_byte(v, l.offset);
-            b = field_store(l.field, b, list.ListIndex());
+            b = vq::field_store(l.field, b, list.ListIndex());
         };
         list.KeyPress = [](int& key) { key = 0; };
         list.Change = [this, &v, &list, &l] {
-            Undo_list_edit(list, field_index(l.field, Vfo_byte(v, l.offset), list.ListCount()));
+            Undo_list_edit(list, vq::field_index(l.field, Vfo_byte(v, l.offset), list.ListCount()));
         };
     }
     v.Combo_Offset.Click = [this, &v] { Combo_Offset_Click(v); };
@@ -1020,7 +988,7 @@ void frm_option::Show_vfo(Vfo_panel& v) {
     v.Combo_Band.ListIndex(vq::clamp_index(Vfo_byte(v, 18), v.Combo_Band.ListCount()));
     for (const VfoList& l : kVfoLists) {
         ui::ComboBox& list = v.*l.list;
-        list.ListIndex(field_index(l.field, Vfo_byte(v, l.offset), list.ListCount()));
+        list.ListIndex(vq::field_index(l.field, Vfo_byte(v, l.offset), list.ListCount()));
     }
 }
 

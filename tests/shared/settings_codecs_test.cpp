@@ -212,6 +212,65 @@ TEST(MhzBcd, BothWays) {
     EXPECT_EQ(hex_row(vq::mhz_bcd(99), 0, 1), "00 99");
 }
 
+TEST(MhzBcd, RangeTextsCharacterByCharacter) {
+    struct Case {
+        const char* text;
+        const char* bytes;
+    };
+    const Case cases[] = {
+        {"136", "01 36"}, {" 174 ", "01 74"}, {"99", "00 99"},  {"5", "00 05"},
+        {"", "00 00"},    {"136.5", "01 36"}, {"1a6", "01 06"}, {"1360", "01 36"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hex_row(vq::mhz_text_bcd(c.text), 0, 1), c.bytes) << c.text;
+    EXPECT_EQ(vq::mhz_bcd_text(0x01, 0x36), "136");
+    EXPECT_EQ(vq::mhz_bcd_text(0x00, 0x99), "099");
+    EXPECT_EQ(vq::mhz_bcd_text(0x21, 0x74), "174");  // only the low nibble of the hundreds
+    EXPECT_EQ(vq::mhz_bcd_text(0xFF, 0xFF), "151515");
+}
+
+TEST(FreqTextDigits, CharactersOfTheBoxText) {
+    struct Case {
+        const char* text;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {"136.02500", "01 03 06 00 02 05 00 00"},  {"136.0250", "01 03 06 00 02 05 00 00"},
+        {" 470.6250 ", "04 07 00 06 02 05 00 00"}, {"87.50000", "00 08 07 05 00 00 00 00"},
+        {"5.5", "00 00 05 05 00 00 00 00"},        {"", "00 00 00 00 00 00 00 00"},
+        {"145", "01 04 05 00 00 00 00 00"},        {"1x6.0y500", "01 00 06 00 00 05 00 00"},
+        {"136.025001", "01 03 06 00 02 05 00 00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(hex_row(vq::freq_text_digits(c.text), 0, 7), c.digits) << c.text;
+}
+
+TEST(CodeDigits, SixCharactersEachADigitOrZero) {
+    EXPECT_EQ(hex_row(vq::code_text_digits("418273"), 0, 5), "04 01 08 02 07 03");
+    EXPECT_EQ(hex_row(vq::code_text_digits("  123  "), 0, 5), "01 02 03 00 00 00");
+    EXPECT_EQ(hex_row(vq::code_text_digits(""), 0, 5), "00 00 00 00 00 00");
+    EXPECT_EQ(hex_row(vq::code_text_digits("1é2345"), 0, 5), "01 00 02 03 04 05");
+    EXPECT_EQ(hex_row(vq::code_text_digits("12345678"), 0, 5), "01 02 03 04 05 06");
+    const Cell bytes[6] = {4, 1, 8, 2, 7, 3};
+    EXPECT_EQ(vq::code_digits_text(bytes), "418273");
+    const Cell wide[6] = {10, 0, 255, 0, 0, 0};
+    EXPECT_EQ(vq::code_digits_text(wide), "100255000");
+}
+
+TEST(ByteField, NibblesClampAndBitsReadAsOneOrZero) {
+    using F = vq::Byte_field;
+    EXPECT_EQ(vq::field_index(F::High_nibble, 0x18, 3), 1);
+    EXPECT_EQ(vq::field_index(F::Low_nibble, 0x18, 15), 8);
+    EXPECT_EQ(vq::field_index(F::High_nibble, 0xF0, 5), 4);
+    EXPECT_EQ(vq::field_index(F::Bit7, 0xC0, 2), 1);
+    EXPECT_EQ(vq::field_index(F::Bit6, 0x3F, 2), 0);
+    EXPECT_EQ(vq::field_store(F::High_nibble, 0x57, 2), 0x27);
+    EXPECT_EQ(vq::field_store(F::Low_nibble, 0x57, 2), 0x52);
+    EXPECT_EQ(vq::field_store(F::Bit7, 0x40, 0), 0x40);
+    EXPECT_EQ(vq::field_store(F::Bit7, 0x40, 1), 0xC0);
+    EXPECT_EQ(vq::field_store(F::Bit6, 0xC0, 0), 0x80);
+}
+
 TEST(ChannelCount, ValidFromOneTo128ThenRoundedHalfToEven) {
     struct Case {
         const char* text;
