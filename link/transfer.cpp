@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/numbers.h"
 #include "shell/app.h"
 #include "shell/mdi_main.h"
 
@@ -120,6 +121,47 @@ Profile Editor_profile() {
               {"可选参数写入完毕 ！", "Complete writing optional parameters "}};
     p.failure = Failure_report{false, kFailed, false, std::nullopt,
                                Bilingual{"联机故障 ！", "Communication fault."}};
+    return p;
+}
+
+namespace {
+
+constexpr Byte kDigitIdentEnd = 0xBB;
+
+// The range of a digit identification, shown before its upper edges are raised by one, as
+// the band boxes and checks expect them.
+void Take_digit_range(App& app, const std::vector<Byte>& ident) {
+    vq::RadioData& d = app.data();
+    const std::size_t p = *Ident_start(ident, kDigitIdentEnd);
+    auto edge = [&](std::size_t at) {
+        return 100.0 * ident[at] + 10.0 * ident[at + 1] + ident[at + 2];
+    };
+    d.Band_a_min = d.Band_b_min = edge(p + 1);
+    d.Band_a_max = d.Band_b_max = edge(p + 4);
+    ui::StatusBar& bar = app.main().StatusBar1;
+    bar.PanelText(8,
+                  vq::default_text(d.Band_a_min) + "--" + vq::default_text(d.Band_a_max) + " MHZ");
+    bar.PanelText(10,
+                  vq::default_text(d.Band_b_min) + "--" + vq::default_text(d.Band_b_max) + " MHZ");
+    d.Band_a_max += 1;
+    d.Freq_min = d.Band_a_min;
+    d.Freq_max = d.Band_a_max;
+    d.Band_b_max += 1;
+}
+
+}  // namespace
+
+Profile Digit_ident_profile(App& app) {
+    Profile p = Editor_profile();
+    p.code = Entry_code::Prog_code2;
+    p.byte_ms = 10;
+    p.send_leading_ack = true;
+    p.retries = 3;
+    p.ident.accept = [](const std::vector<Byte>& id) {
+        return Ident_start(id, kDigitIdentEnd).has_value();
+    };
+    p.ident.decode = [a = &app](const std::vector<Byte>& id) { Take_digit_range(*a, id); };
+    p.failure.box.reset();
     return p;
 }
 

@@ -188,6 +188,14 @@ Profile Whole_radio_profile();
 // what differs.
 Profile Editor_profile();
 
+// The editors' links entered with Prog_code2 and answered by the 9-byte identification that
+// ends in 0xBB (the FM presets, the settings variants): one byte per 10 ms, every stored 0x06
+// sent, three retries, the final failure in status panel 2 only. The identification's six
+// digit bytes (hundreds, tens, units of each edge) give one range for both bands: status
+// panels 8 and 10 show it, then the band limits, Freq_min and Freq_max take it with the upper
+// edges raised by 1.
+Profile Digit_ident_profile(App& app);
+
 // Frames of the editors' plans; a leading 0x06 is stored where asked.
 std::vector<Byte> Read_request(std::uint16_t address, bool leading_ack);
 struct Line {

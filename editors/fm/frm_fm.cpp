@@ -87,7 +87,6 @@ constexpr int kFileColumns = 22;  // values of a preset line of the file
 constexpr std::uint16_t kBase = 0x3000;
 constexpr std::uint16_t kBandAddress = 0x3F80;
 const std::vector<std::uint16_t> kReadAddresses{0x3000, 0x3040, 0x3080, 0x30C0, kBandAddress};
-constexpr vq::Byte kIdentEnd = 0xBB;
 
 void place_box_row(ui::TextBox& lower, ui::Label& to, ui::TextBox& upper, ui::Label& mhz, int top) {
     lower.Move(kLowerLeft, top, kBoxWidth, kBoxHeight);
@@ -429,15 +428,7 @@ void frm_FM::Command_save_Click() {
 // --- the link ------------------------------------------------------------------------------------
 
 xfer::Profile frm_FM::Link_profile() {
-    xfer::Profile p = xfer::Editor_profile();
-    p.code = xfer::Entry_code::Prog_code2;
-    p.byte_ms = 10;
-    p.send_leading_ack = true;
-    p.retries = 3;
-    p.ident.accept = [](const std::vector<vq::Byte>& id) {
-        return xfer::Ident_start(id, kIdentEnd).has_value();
-    };
-    p.ident.decode = [this](const std::vector<vq::Byte>& id) { Show_range(id); };
+    xfer::Profile p = xfer::Digit_ident_profile(app_);
     p.texts.port_error = {
         {"通讯端口打开错误，请正确设置通讯端口 ！",
          "Communication port is error, please setting right communication port . ！"},
@@ -447,28 +438,7 @@ xfer::Profile frm_FM::Link_profile() {
         {"向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver."},
         {kTitleChinese, kPromptCapital}};
     p.texts.write_done_label = {"信令参数写入完毕 ！", "Complete writing Signal parameters "};
-    p.failure.box.reset();  // the final failure shows in status panel 2 only
     return p;
-}
-
-// The radio's one range goes to both bands; the panels show it before the upper edges are
-// raised by one, as the band boxes expect them.
-void frm_FM::Show_range(const std::vector<vq::Byte>& ident) {
-    const std::size_t p = *xfer::Ident_start(ident, kIdentEnd);
-    auto edge = [&](std::size_t at) {
-        return 100.0 * ident[at] + 10.0 * ident[at + 1] + ident[at + 2];
-    };
-    d_.Band_a_min = d_.Band_b_min = edge(p + 1);
-    d_.Band_a_max = d_.Band_b_max = edge(p + 4);
-    ui::StatusBar& bar = app_.main().StatusBar1;
-    bar.PanelText(
-        8, vq::default_text(d_.Band_a_min) + "--" + vq::default_text(d_.Band_a_max) + " MHZ");
-    bar.PanelText(
-        10, vq::default_text(d_.Band_b_min) + "--" + vq::default_text(d_.Band_b_max) + " MHZ");
-    d_.Band_a_max += 1;
-    d_.Freq_min = d_.Band_a_min;
-    d_.Freq_max = d_.Band_a_max;
-    d_.Band_b_max += 1;
 }
 
 void frm_FM::Command_read_Click() {

@@ -86,7 +86,6 @@ private:
     void Command_read_Click();
     void Command_Write_Click();
     xfer::Profile Link_profile();
-    void Show_range(const std::vector<vq::Byte>& ident);
     std::vector<xfer::Line> Write_lines() const;
     void Band_out_of_range(const BandBox& b);
     void MSF_Chann_Click();
