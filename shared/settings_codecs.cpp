@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace vq {
@@ -71,6 +72,15 @@ bool fraction_rest_zero(const LeadingNumber& n, std::size_t kept) {
 }
 
 }  // namespace
+
+Items pick_items(bool chinese, Items chinese_items, Items english_items) {
+    return chinese ? std::move(chinese_items) : std::move(english_items);
+}
+
+Items number_items(int first, int last, int step, Items lead) {
+    for (int n = first; n <= last; n += step) lead.push_back(std::to_string(n));
+    return lead;
+}
 
 int clamp_index(Cell byte, int item_count) {
     if (item_count <= 0) return -1;

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shared/numbers.h"
 #include "shared/radio_data.h"
@@ -20,6 +21,14 @@
 namespace vq {
 
 // --- lists ---------------------------------------------------------------------------------
+
+using Items = std::vector<std::string>;
+
+// The items of the language in force: the Chinese ones when `chinese`.
+Items pick_items(bool chinese, Items chinese_items, Items english_items);
+
+// `lead`, then first, first + step, ... up to last, as plain decimal texts ("7", not " 7").
+Items number_items(int first, int last, int step = 1, Items lead = {});
 
 // The list position that shows a byte: the byte itself, or the last position when the byte
 // lies beyond the list (a negative cell shows the first). -1 for an empty list.

@@ -8,6 +8,7 @@
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
+#include "editors/options_variants/settings_variant.h"
 #include "editors/tones/frm_2tone.h"
 #include "editors/tones/frm_5tone.h"
 #include "files/file_dialog.h"
@@ -291,14 +292,17 @@ void MDImain::Place_dialog(ui::Form& dialog) const {
     dialog.Top((ScaleHeight() - dialog.Height()) / 2 - 500);
 }
 
-// Form_type, frm_chann, frm_option, frm_Adj_Txp and frmAbout first, then the main window,
-// which closes every other window through its own unload and ends the program.
+// Form_type, frm_chann, frm_option, frm_Adj_Txp, the settings variants and frmAbout first,
+// then the main window, which closes every other window through its own unload and ends the
+// program.
 void MDImain::Exit_program() {
     app_.Commit_pending_edits();
     app_.Unload<Form_type>();
-    if (!app_.Unload<frm_chann>()) return;   // its own transfer runs: the program goes on
-    if (!app_.Unload<frm_option>()) return;  // its transfer runs: the program goes on
+    if (!app_.Unload<frm_chann>()) return;    // its own transfer runs: the program goes on
+    if (!app_.Unload<frm_option>()) return;   // its transfer runs: the program goes on
     if (!app_.Unload<frm_Adj_Txp>()) return;  // the same
+    if (!app_.Unload<frm_Adj_Mod>()) return;
+    if (!app_.Unload<frm_Adj_Tune>()) return;
     app_.Unload<frmAbout>();
     host().unload_form(*this);
 }

@@ -16,8 +16,10 @@
 namespace {
 
 using vq::Cell;
+using vq::Items;
+using vq::number_items;
+using vq::pick_items;
 using vq::RadioData;
-using Items = std::vector<std::string>;
 
 constexpr int kParaRow = 226;  // settings byte k: image row 226 + k / 16, column k % 16
 constexpr int kParaBytes = 64;
@@ -26,16 +28,6 @@ constexpr int kToneEntries = 2211;
 constexpr int kOffsetItems = 2000;
 constexpr int kFreqBoxMax = 9;  // characters of a frequency in its normal form
 constexpr int kFileRows = 496;  // the settings file: image rows 0..495
-
-Items pick(bool chinese, Items zh, Items en) {
-    return chinese ? std::move(zh) : std::move(en);
-}
-
-// first, first + step, ... up to last, as plain decimal texts.
-Items numbers(int first, int last, int step = 1, Items lead = {}) {
-    for (int n = first; n <= last; n += step) lead.push_back(std::to_string(n));
-    return lead;
-}
 
 // A list of the settings block: its control, its byte and its items in either language.
 struct SettingsList {
@@ -46,76 +38,78 @@ struct SettingsList {
 
 // In the order the lists are filled.
 const std::array<SettingsList, 23> kSettingsLists{{
-    {&frm_option::Combo_tot, &RadioData::Para_tot, [](bool) { return numbers(15, 600, 15); }},
-    {&frm_option::Combo_sql, &RadioData::Para_sql, [](bool) { return numbers(0, 9); }},
+    {&frm_option::Combo_tot, &RadioData::Para_tot, [](bool) { return number_items(15, 600, 15); }},
+    {&frm_option::Combo_sql, &RadioData::Para_sql, [](bool) { return number_items(0, 9); }},
     {&frm_option::Combo_voice, &RadioData::Para_voice,
      [](bool zh) {
-         return pick(zh, {"关闭", "英文", "中文"}, {"OFF", "English", "Chinese"});
+         return pick_items(zh, {"关闭", "英文", "中文"}, {"OFF", "English", "Chinese"});
      }},
     {&frm_option::Combo_MDF_A, &RadioData::Para_mdf_a,
      [](bool zh) {
-         return pick(zh, {"信道号", "信道名称+信道号", "频率+信道号"},
-                     {"Channel", "Channel+Name", "Channel+Frequency"});
+         return pick_items(zh, {"信道号", "信道名称+信道号", "频率+信道号"},
+                           {"Channel", "Channel+Name", "Channel+Frequency"});
      }},
     {&frm_option::Combo_MDF_B, &RadioData::Para_mdf_b,
      [](bool zh) {
-         return pick(zh, {"信道号", "信道名称+信道号", "频率+信道号"},
-                     {"Channel", "Channel+Name", "Channel+Frequency"});
+         return pick_items(zh, {"信道号", "信道名称+信道号", "频率+信道号"},
+                           {"Channel", "Channel+Name", "Channel+Frequency"});
      }},
     {&frm_option::Combo_dtmfst, &RadioData::Para_dtmfst,
      [](bool zh) {
-         return pick(zh, {"关闭", "按键侧音", "发身份码侧音", "按键侧音+发身份码侧音"},
-                     {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone",
-                      "KB DTMFST + Send ANI DTMFST"});
+         return pick_items(zh, {"关闭", "按键侧音", "发身份码侧音", "按键侧音+发身份码侧音"},
+                           {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone",
+                            "KB DTMFST + Send ANI DTMFST"});
      }},
     {&frm_option::Combo_ponmsg, &RadioData::Para_ponmsg,
      [](bool zh) {
-         return pick(zh, {"满屏", "显示字符"}, {"Full", "MSG"});
+         return pick_items(zh, {"满屏", "显示字符"}, {"Full", "MSG"});
      }},
     {&frm_option::Combo_roger, &RadioData::Para_roger,
      [](bool zh) {
-         return pick(zh, {"关闭", "开启"}, {"OFF", "ON"});
+         return pick_items(zh, {"关闭", "开启"}, {"OFF", "ON"});
      }},
     {&frm_option::Combo_vox, &RadioData::Para_vox,
-     [](bool zh) { return numbers(1, 10, 1, {zh ? "关" : "OFF"}); }},
+     [](bool zh) { return number_items(1, 10, 1, {zh ? "关" : "OFF"}); }},
     {&frm_option::Combo_abr, &RadioData::Para_abr,
-     [](bool zh) { return numbers(1, 5, 1, {zh ? "关" : "OFF"}); }},
+     [](bool zh) { return number_items(1, 5, 1, {zh ? "关" : "OFF"}); }},
     {&frm_option::Combo_sc_rev, &RadioData::Para_sc_rev,
      [](bool zh) {
-         return pick(zh, {"时间", "载波", "搜索"}, {"TO", "CO", "SE"});
+         return pick_items(zh, {"时间", "载波", "搜索"}, {"TO", "CO", "SE"});
      }},
     {&frm_option::Combo_ptt_id, &RadioData::Para_ptt_id,
      [](bool zh) {
-         return pick(zh, {"关", "按下发码", "松开发码", "两者均发"}, {"OFF", "BOT", "EOT", "BOTH"});
+         return pick_items(zh, {"关", "按下发码", "松开发码", "两者均发"},
+                           {"OFF", "BOT", "EOT", "BOTH"});
      }},
-    {&frm_option::Combo_ptt_lt, &RadioData::Para_ptt_lt, [](bool) { return numbers(0, 30); }},
+    {&frm_option::Combo_ptt_lt, &RadioData::Para_ptt_lt, [](bool) { return number_items(0, 30); }},
     {&frm_option::Combo_save, &RadioData::Para_save,
      [](bool zh) {
-         return pick(zh, {"关", "1:1", "1:2", "1:3", "1:4"}, {"OFF", "1:1", "1:2", "1:3", "1:4"});
+         return pick_items(zh, {"关", "1:1", "1:2", "1:3", "1:4"},
+                           {"OFF", "1:1", "1:2", "1:3", "1:4"});
      }},
     {&frm_option::Combo_wt_led, &RadioData::Para_wt_led,
      [](bool zh) {
-         return pick(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
+         return pick_items(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
      }},
     {&frm_option::Combo_rx_led, &RadioData::Para_rx_led,
      [](bool zh) {
-         return pick(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
+         return pick_items(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
      }},
     {&frm_option::Combo_tx_led, &RadioData::Para_tx_led,
      [](bool zh) {
-         return pick(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
+         return pick_items(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
      }},
     {&frm_option::Combo_ste, &RadioData::Para_ste,
      [](bool zh) {
-         return pick(zh, {"关闭", "开启"}, {"OFF", "ON"});
+         return pick_items(zh, {"关闭", "开启"}, {"OFF", "ON"});
      }},
     {&frm_option::Combo_Rp_Ste, &RadioData::Para_rp_ste,
-     [](bool zh) { return numbers(100, 1000, 100, {zh ? "关闭" : "OFF"}); }},
+     [](bool zh) { return number_items(100, 1000, 100, {zh ? "关闭" : "OFF"}); }},
     {&frm_option::Combo_RPT_RL, &RadioData::Para_rpt_rl,
-     [](bool zh) { return numbers(100, 1000, 100, {zh ? "关闭" : "OFF"}); }},
+     [](bool zh) { return number_items(100, 1000, 100, {zh ? "关闭" : "OFF"}); }},
     {&frm_option::Combo_Tdr_ab, &RadioData::Para_tdr_ab,
      [](bool zh) {
-         return pick(zh, {"关", "开"}, {"OFF", "ON"});
+         return pick_items(zh, {"关", "开"}, {"OFF", "ON"});
      }},
     {&frm_option::Combo_pri, &RadioData::Para_pri,
      [](bool) {
@@ -125,7 +119,7 @@ const std::array<SettingsList, 23> kSettingsLists{{
      }},
     {&frm_option::Combo_AL_Mode, &RadioData::Para_al_mode,
      [](bool zh) {
-         return pick(zh, {"现场", "发射报警音", "发射报警码"}, {"SITE", "TONE", "CODE"});
+         return pick_items(zh, {"现场", "发射报警音", "发射报警码"}, {"SITE", "TONE", "CODE"});
      }},
 }};
 
@@ -255,13 +249,14 @@ struct VfoList {
 const std::array<VfoList, 7> kVfoLists{{
     {&Vfo_panel::Combo_sft_d, 20, vq::Byte_field::High_nibble,
      [](bool zh) {
-         return pick(zh, {"关", "加频", "减频"}, {"OFF", "+", "-"});
+         return pick_items(zh, {"关", "加频", "减频"}, {"OFF", "+", "-"});
      }},
-    {&Vfo_panel::Combo_S_info, 20, vq::Byte_field::Low_nibble, [](bool) { return numbers(1, 15); }},
+    {&Vfo_panel::Combo_S_info, 20, vq::Byte_field::Low_nibble,
+     [](bool) { return number_items(1, 15); }},
     {&Vfo_panel::Combo_Spmute, 21, vq::Byte_field::High_nibble,
      [](bool zh) {
-         return pick(zh, {"哑音", "哑音与可选信令", "哑音或可选信令"},
-                     {"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"});
+         return pick_items(zh, {"哑音", "哑音与可选信令", "哑音或可选信令"},
+                           {"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"});
      }},
     {&Vfo_panel::Combo_Optsig, 21, vq::Byte_field::Low_nibble,
      [](bool zh) {
@@ -273,11 +268,11 @@ const std::array<VfoList, 7> kVfoLists{{
      }},
     {&Vfo_panel::Combo_txp, 23, vq::Byte_field::Bit7,
      [](bool zh) {
-         return pick(zh, {"高功率", "低功率"}, {"HIGH", "LOW"});
+         return pick_items(zh, {"高功率", "低功率"}, {"HIGH", "LOW"});
      }},
     {&Vfo_panel::Combo_wn, 23, vq::Byte_field::Bit6,
      [](bool zh) {
-         return pick(zh, {"宽带", "窄带"}, {"WIDE", "NARROR"});
+         return pick_items(zh, {"宽带", "窄带"}, {"WIDE", "NARROR"});
      }},
 }};
 

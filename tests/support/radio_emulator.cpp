@@ -69,6 +69,12 @@ Dialect Dialect::Digit_ident_editor(int low_mhz, int high_mhz) {
     return d;
 }
 
+Dialect Dialect::Settings_variant(int low_mhz, int high_mhz) {
+    Dialect d = Digit_ident_editor(low_mhz, high_mhz);
+    d.served = {{0x0E20, 0x0F5F}};
+    return d;
+}
+
 Dialect Dialect::Signalling_editor() {
     Dialect d;
     d.handshake = {

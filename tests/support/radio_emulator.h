@@ -72,7 +72,9 @@ struct Dialect {
     // Every reply is a leading byte + 68. Serves the FM presets 0x3000..0x30FF and the
     // band block 0x3F80..0x3FBF; a window of another area changes `served`.
     static Dialect Digit_ident_editor(int low_mhz = 136, int high_mhz = 174);
-    // The same form for the DTMF editor's block: serves 0x0B00..0x0CCF.
+    // The same Prog_code2 form for the settings variants: serves 0x0E20..0x0F5F.
+    static Dialect Settings_variant(int low_mhz = 136, int high_mhz = 174);
+    // The Settings_editor form for the DTMF editor's block: serves 0x0B00..0x0CCF.
     static Dialect Dtmf_editor();
     // The two-tone and five-tone form: the 8-byte Prog_code2 entry, sent in one burst,
     // answered by the 50 bytes of Signal_ident. Every reply is a leading byte + 68.
