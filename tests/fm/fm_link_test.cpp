@@ -17,6 +17,7 @@ using emu::Byte;
 using emu::Kind;
 using linktest::bytes_from;
 using linktest::Captions;
+using linktest::concat;
 using linktest::Values;
 
 constexpr loop::Millis kEnough = 60'000;
@@ -24,16 +25,6 @@ constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入信令参数完毕 ！";
 constexpr const char* kFault = "联机故障 ！";
 constexpr const char* kClosing = "正在进行读写操作,请勿关窗口 ！,";
-
-std::vector<Byte> entry() {
-    return {vq::kProgCode2.begin(), vq::kProgCode2.end()};
-}
-
-std::vector<Byte> concat(std::initializer_list<std::vector<Byte>> parts) {
-    std::vector<Byte> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 class FmLink : public ::testing::Test {
 protected:
@@ -97,7 +88,7 @@ TEST_F(FmLink, ReadFetchesPresetsAndBandRecordAndShowsThem) {
     EXPECT_EQ(h.boxes()[0].title, "操作提示");
     EXPECT_EQ(radio.reads, (std::vector<std::uint16_t>{0x3000, 0x3040, 0x3080, 0x30C0, 0x3F80}));
     const std::vector<Byte> ack{0x06};
-    EXPECT_EQ(bytes_from(radio), concat({entry(),
+    EXPECT_EQ(bytes_from(radio), concat({linktest::prog_code2_entry(),
                                          {0x06, 0x53, 0x30, 0x00, 0x40},
                                          ack,
                                          {0x53, 0x30, 0x40, 0x40},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/controls.h"
+#include "shared/entry_codes.h"
 #include "tests/support/harness.h"
 #include "tests/support/radio_emulator.h"
 
@@ -44,6 +45,17 @@ inline std::vector<emu::Byte> bytes_from(const emu::Radio& r, loop::Millis from 
     std::vector<emu::Byte> out;
     for (const emu::Received& b : r.received)
         if (b.at >= from) out.push_back(b.byte);
+    return out;
+}
+
+// The bytes of the Prog_code2 entry sequence.
+inline std::vector<emu::Byte> prog_code2_entry() {
+    return {vq::kProgCode2.begin(), vq::kProgCode2.end()};
+}
+
+inline std::vector<emu::Byte> concat(std::initializer_list<std::vector<emu::Byte>> parts) {
+    std::vector<emu::Byte> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
