@@ -11,6 +11,7 @@
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
+#include "editors/options_variants/settings_variant.h"
 #include "editors/tones/frm_2tone.h"
 #include "editors/tones/frm_5tone.h"
 #include "files/file_dialog.h"
@@ -172,5 +173,13 @@ int main(int argc, char** argv) {
     align.TabStrip1.user_select(1);
     ok = shot("alignment-power-high-en") && ok;
     app.Unload<frm_Adj_Txp>();
+    // The settings variants, opened directly (nothing in the program opens them); each keeps
+    // the language it was loaded in.
+    for (const std::string lang : {"en", "zh"}) {
+        if (lang == "zh") main.Language_chn.user_click();
+        app.Load<frm_Adj_Mod>();
+        ok = shot("variant-" + lang) && ok;
+        app.Unload<frm_Adj_Mod>();
+    }
     return ok ? 0 : 1;
 }

@@ -616,10 +616,10 @@ void Settings_variant::Lay_out() {
 
     Frame_Mode.Move(120, 1680, 3855, 735);
     put_in(Frame_Mode, {&Option_freq, &Option_chann, &Label_Cht, &Text_chann_total});
-    Option_freq.Move(120, 300, 1140, 315);
-    Option_chann.Move(1260, 300, 1020, 315);
-    Label_Cht.Move(2280, 345, 600, 255);
-    Text_chann_total.Move(2880, 300, 855, 315);
+    Option_freq.Move(120, 300, 1260, 315);
+    Option_chann.Move(1380, 300, 1050, 315);
+    Label_Cht.Move(2460, 345, 600, 255);
+    Text_chann_total.Move(3060, 300, 675, 315);
 
     Frame_band.Move(120, 2520, 3855, 735);
     put_in(Frame_band, {&Option_band_a, &Option_band_b, &Check_tdr});
@@ -633,8 +633,8 @@ void Settings_variant::Lay_out() {
     Check_chann_menu.Move(120, 300, 1200, 315);
     Check_chann_init.Move(1320, 300, 1200, 315);
     Check_chann_syn.Move(2520, 300, 1215, 315);
-    place_row(Label_MDF_A, Combo_MDF_A, 720, 1860, 1980, 1755);
-    place_row(Label_MDF_B, Combo_MDF_B, 1140, 1860, 1980, 1755);
+    place_row(Label_MDF_A, Combo_MDF_A, 720, 1680, 1800, 1935);
+    place_row(Label_MDF_B, Combo_MDF_B, 1140, 1680, 1800, 1935);
 
     Frame5.Move(120, 4920, 3855, 2895);
     put_in(Frame5, {&Label_Stdtmf, &Combo_dtmfst,   &Label_Vox,    &Combo_vox,    &Check_Lock,
@@ -655,8 +655,8 @@ void Settings_variant::Lay_out() {
         checks[i]->Move(2460, top, 1275, 315);
     }
     place_row(Label_Ptt_Lt, Combo_ptt_lt, top, 1080, 1200, 735);
-    Label_save.Move(2040, top + 45, 720, 285);
-    Combo_save.Move(2760, top, 975, 315);
+    Label_save.Move(1995, top + 45, 780, 285);
+    Combo_save.Move(2790, top, 945, 315);
 
     // The VFO panels, A in the middle column and B in the right one.
     const struct {
@@ -689,14 +689,15 @@ void Settings_variant::Lay_out() {
             ui::Control& c = *p.controls[r];
             l.Container(p.frame);
             c.Container(p.frame);
-            place_row(l, c, 300 + 400 * static_cast<int>(r), 1260, 1440, 1455);
+            place_row(l, c, 300 + 400 * static_cast<int>(r), 1380, 1515, 1380);
         }
-        p.controls[0]->Width(1035);
+        p.controls[0]->Width(1020);
         p.mhz.Container(p.frame);
-        p.mhz.Move(2520, 345, 435, 285);
-        p.controls[7]->Width(615);  // the shift direction, the offset beside it
+        p.mhz.Move(2550, 345, 435, 285);
+        // The short "SFT_D" leaves room for the shift direction and the offset beside it.
+        p.controls[7]->Move(900, 300 + 400 * 7, 735, 315);
         p.offset.Container(p.frame);
-        p.offset.Move(2100, 300 + 400 * 7, 795, 315);
+        p.offset.Move(1680, 300 + 400 * 7, 1215, 315);
     }
 
     Frame7.Move(4080, 4920, 3015, 2895);
@@ -706,19 +707,22 @@ void Settings_variant::Lay_out() {
         {&Label_rx_led, &Combo_rx_led},     {&Label_tx_led, &Combo_tx_led},
         {&Label_MODE_PASS, &Text_menu_pwd},
     };
-    top = 240;
+    // The first caption takes two lines in English, the last one a row of its own width.
+    top = 300;
     for (auto [l, c] : rows7) {
         put_in(Frame7, {l, c});
         place_row(*l, *c, top, 1560, 1680, 1215);
-        top += 380;
+        top += top == 300 ? 460 : 325;
     }
-    Label_TX_Band.Move(120, 200, 1560, 380);  // its English caption wraps
+    Label_TX_Band.Move(120, Label_TX_Band.Top() - 105, 1560, 480);
+    Label_MODE_PASS.Width(2100);
+    Text_menu_pwd.Move(2220, Text_menu_pwd.Top(), 735, 315);
 
     Frame8.Move(7200, 4920, 3015, 1815);
     top = 240;
     for (ui::CheckBox* c : {&Check_ANI, &Check_Alarm_Sound, &Check_radio, &Check_alarm_09old}) {
         put_in(Frame8, {c});
-        c->Move(120, top, 2775, 315);
+        c->Move(120, top, 2835, 315);
         top += 370;
     }
 
