@@ -1,9 +1,9 @@
 #include "editors/options_variants/settings_variant.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
-#include <span>
 #include <utility>
 
 #include "files/data_file.h"
