@@ -57,11 +57,24 @@ void LineEditLink::show(const std::string& text, int sel_start, int sel_length, 
     const QString shown = qs(text);
     if (edit_->text() != shown) edit_->setText(shown);
     if (edit_->isReadOnly() != locked) edit_->setReadOnly(locked);
-    if (selection() == std::make_pair(sel_start, sel_length)) return;
-    if (sel_length > 0) {
-        edit_->setSelection(sel_start, sel_length);
+    caret_ = {sel_start, sel_length};
+    // A field without the focus shows its text from the start, as an edit control does,
+    // whatever its caret, so a long text put in by code stays readable; the caret is
+    // shown once the focus arrives.
+    if (edit_->hasFocus()) {
+        show_caret();
     } else {
-        edit_->setCursorPosition(sel_start);
+        edit_->setCursorPosition(0);
+    }
+}
+
+void LineEditLink::show_caret() {
+    const QSignalBlocker block(edit_);
+    if (selection() == caret_) return;
+    if (caret_.second > 0) {
+        edit_->setSelection(caret_.first, caret_.second);
+    } else {
+        edit_->setCursorPosition(caret_.first);
     }
 }
 
@@ -96,6 +109,11 @@ bool LineEditLink::eventFilter(QObject* o, QEvent* e) {
         case QEvent::KeyPress:
             return o != edit_ || edit_->focusProxy() == nullptr ? key(static_cast<QKeyEvent*>(e))
                                                                 : false;
+        case QEvent::FocusIn:
+            // The control's caret first; a click or Tab then moves it as Qt does, and that
+            // is reported back.
+            if (o == edit_) show_caret();
+            return false;
         case QEvent::InputMethod:
             return input_method(static_cast<QInputMethodEvent*>(e));
         case QEvent::ContextMenu:

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace qtfront {
 
@@ -38,12 +39,14 @@ private:
     void paste(const QString& text);
     void take_text();
     void take_caret();
+    void show_caret();
     std::pair<int, int> selection() const;
     bool ours() const;
 
     Binding& binding_;
     QLineEdit* edit_;
     Target target_;
+    std::pair<int, int> caret_{0, 0};  // the control's caret and selection, last shown
 };
 
 }  // namespace qtfront

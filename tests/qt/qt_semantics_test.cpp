@@ -349,6 +349,24 @@ TEST_F(QtSemantics, ATextLongerThanMaxLengthPutInByCodeShowsWhole) {
     EXPECT_EQ(e.Text_code.Text(), "987");
 }
 
+// A field without the focus shows a long text put in by code from its start; the focus
+// arriving shows the control's own caret and selection (a list's edit field: all of it).
+TEST_F(QtSemantics, AFieldWithoutTheFocusShowsItsTextFromTheStart) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    e.Combo_tone.Visible(true);
+    e.Combo_tone.Text("Channel+Frequency and more");
+    settle();
+    QLineEdit* field = widget<QComboBox>(e.Combo_tone)->lineEdit();
+    ASSERT_FALSE(field->hasFocus());
+    EXPECT_EQ(field->cursorPosition(), 0);
+    e.Combo_tone.SetFocus();
+    settle();
+    ASSERT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->selectedText(), QString("Channel+Frequency and more"));
+    EXPECT_EQ(e.Combo_tone.SelLength(), 26);
+}
+
 // The program's own Ctrl+W (write to the radio) reaches its menu with the focus inside a
 // child window: the child's system menu carries no colliding shortcut, and speaks the
 // program's language.
