@@ -19,6 +19,7 @@
 #include "shared/entry_codes.h"
 #include "shared/language_texts.h"
 #include "shared/model_table.h"
+#include "shared/numbers.h"
 #include "shared/settings_defaults.h"
 #include "shared/tone_tables.h"
 #include "shell/form_setup.h"
@@ -283,6 +284,14 @@ void MDImain::Label_main_window(bool at_startup) {
         StatusBar1.PanelText(i + 1, t.of(d_));
     }
     Caption(chinese ? d_.Title_chn : d_.Title_eng);
+}
+
+void MDImain::Place_editor(ui::Form& editor, double width_divisor, double height_divisor) const {
+    auto twips = [](double v) { return static_cast<int>(vq::round_half_even(v)); };
+    editor.Width(twips(Width() / width_divisor));
+    editor.Height(twips(Height() / height_divisor));
+    editor.Top(twips((ScaleHeight() - editor.Height()) / 2.0));
+    editor.Left(twips((ScaleWidth() - editor.Width()) / 2.0));
 }
 
 void MDImain::Place_dialog(ui::Form& dialog) const {

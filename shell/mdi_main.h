@@ -34,6 +34,10 @@ public:
 
     // Sizes a small dialog to a third of the client area, centred and raised a little.
     void Place_dialog(ui::Form& dialog) const;
+    // Sizes an editor window to this window's outer width and height over the given
+    // divisors and centres it in the client area. Each twips value is rounded as a twips
+    // property rounds a number assigned to it: to the nearest, halves to even.
+    void Place_editor(ui::Form& editor, double width_divisor, double height_divisor) const;
 
     // File > Open and File > Save, Ctrl+O and Ctrl+S, the toolbar's open and save: the
     // whole-image dialogs, opened afresh.

@@ -1,6 +1,5 @@
 #include "editors/alignment/frm_adj_txp.h"
 
-#include <cmath>
 #include <optional>
 
 #include "files/data_file.h"
@@ -151,10 +150,6 @@ constexpr int kRxRows = 65, kRxPositions = 70;  // the receive cells the load cl
 
 int row_top(int k) {
     return kRowTop + k * kRowPitch;
-}
-
-int twips(double v) {
-    return static_cast<int>(std::lround(v));
 }
 
 std::string shown(Cell c) {
@@ -495,11 +490,7 @@ void frm_Adj_Txp::Form_Load() {
     Adj_page = 0;
     Band_min = {136, 400, 400, 480, 0};
     Band_max = {174, 479, 470, 520, 0};
-    const MDImain& main = app_.main();
-    Width(twips(static_cast<float>(main.Width()) / 1.48f));
-    Height(twips(static_cast<float>(main.Height()) / 1.2f));
-    Top(twips((main.ScaleHeight() - Height()) / 2.0));
-    Left(twips((main.ScaleWidth() - Width()) / 2.0));
+    app_.main().Place_editor(*this, 1.48, 1.2);
     Show();
     Arrange();
     for (ui::Timer* t : {&Timer1, &Timer2, &Timer3}) t->Enabled(false);

@@ -235,11 +235,7 @@ void frm_chann::Form_Load() {
     d_.Chann_loaded = vq::kTrue;
 
     Label_window();
-    const MDImain& main = app_.main();
-    Width(static_cast<int>(main.Width() / 1.24));
-    Height(static_cast<int>(main.Height() / 1.26));
-    Top((main.ScaleHeight() - Height()) / 2);
-    Left((main.ScaleWidth() - Width()) / 2);
+    app_.main().Place_editor(*this, 1.24, 1.26);
     Show();
     Layout();
     Text_Edit.Visible(false);

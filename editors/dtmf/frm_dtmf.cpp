@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <variant>
@@ -340,11 +339,7 @@ void frm_dtmf::Lay_out() {
 
 void frm_dtmf::Form_Load() {
     d_.Dtmf_loaded = vq::kTrue;
-    const MDImain& main = app_.main();
-    Width(static_cast<int>(std::lround(main.Width() / 1.3)));
-    Height(static_cast<int>(std::lround(main.Height() / 1.7)));
-    Top((main.ScaleHeight() - Height()) / 2);
-    Left((main.ScaleWidth() - Width()) / 2);
+    app_.main().Place_editor(*this, 1.3, 1.7);
     Centre_visible_part();
     Show();
     Frame_encode.Visible(true);

@@ -221,11 +221,7 @@ void frm_FM::Label_window() {
 }
 
 void frm_FM::Place_window() {
-    const MDImain& main = app_.main();
-    Width(scaled(main.Width(), 1.7));
-    Height(scaled(main.Height(), 1.8));
-    Top((main.ScaleHeight() - Height()) / 2);
-    Left((main.ScaleWidth() - Width()) / 2);
+    app_.main().Place_editor(*this, 1.7, 1.8);
     Show();
     // Never over the band boxes, which keep their place when a large screen widens the window.
     MSF_Chann.Width(std::min(scaled(ScaleWidth(), 1.95), kLowerLeft - kGridLeft - kGridGap));

@@ -760,12 +760,7 @@ void frm_option::Label_window() {
 
 // Half the main window's width by its height / 1.7, centred in its client area.
 void frm_option::Place_window() {
-    const MDImain& main = app_.main();
-    auto twips = [](double v) { return static_cast<int>(vq::round_half_even(v)); };
-    Width(twips(main.Width() / 2.0));
-    Height(twips(main.Height() / 1.7));
-    Top(twips((main.ScaleHeight() - Height()) / 2.0));
-    Left(twips((main.ScaleWidth() - Width()) / 2.0));
+    app_.main().Place_editor(*this, 2.0, 1.7);
 }
 
 void frm_option::Form_Activate() {

@@ -823,12 +823,7 @@ void Settings_variant::Label_window() {
 
 // The main window's outer width / 1.48 by its height / 1.15, centred in its client area.
 void Settings_variant::Place_window() {
-    const MDImain& main = app_.main();
-    auto twips = [](double v) { return static_cast<int>(vq::round_half_even(v)); };
-    Width(twips(main.Width() / 1.48));
-    Height(twips(main.Height() / 1.15));
-    Top(twips((main.ScaleHeight() - Height()) / 2.0));
-    Left(twips((main.ScaleWidth() - Width()) / 2.0));
+    app_.main().Place_editor(*this, 1.48, 1.15);
 }
 
 void Settings_variant::Form_Activate() {

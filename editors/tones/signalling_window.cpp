@@ -82,11 +82,7 @@ void Signalling_window::Warn(const char* chinese, const char* english, Title tit
 }
 
 void Signalling_window::Place(double width_divisor, double height_divisor) {
-    const MDImain& main = app_.main();
-    Width(static_cast<int>(main.Width() / width_divisor));
-    Height(static_cast<int>(main.Height() / height_divisor));
-    Top((main.ScaleHeight() - Height()) / 2);
-    Left((main.ScaleWidth() - Width()) / 2);
+    app_.main().Place_editor(*this, width_divisor, height_divisor);
 }
 
 void Signalling_window::Set_tabs(double width_divisor,

@@ -2,6 +2,7 @@
 
 #include "files/data_file.h"
 #include "files/file_dialog.h"
+#include "shared/numbers.h"
 #include "shell/form_setup.h"
 #include "tests/channels/channel_fixture.h"
 #include "tests/files/temp_dir.h"
@@ -33,9 +34,9 @@ TEST_F(ChannelEditor, OpensAtStartUpWithEveryChannelEmpty) {
 
 TEST_F(ChannelEditor, SizesItselfFromTheMainWindow) {
     const MDImain& m = h.main();
-    EXPECT_EQ(w().Width(), static_cast<int>(m.Width() / 1.24));
-    EXPECT_EQ(w().Height(), static_cast<int>(m.Height() / 1.26));
-    EXPECT_EQ(w().Left(), (m.ScaleWidth() - w().Width()) / 2);
+    EXPECT_EQ(w().Width(), vq::round_half_even(m.Width() / 1.24));
+    EXPECT_EQ(w().Height(), vq::round_half_even(m.Height() / 1.26));
+    EXPECT_EQ(w().Left(), vq::round_half_even((m.ScaleWidth() - w().Width()) / 2.0));
     EXPECT_EQ(w().MSF_Chann.Width(), static_cast<int>(w().ScaleWidth() / 1.02));
 }
 
