@@ -56,6 +56,7 @@ void LineEditLink::show(const std::string& text, int sel_start, int sel_length, 
     const QSignalBlocker block(edit_);
     const QString shown = qs(text);
     if (edit_->text() != shown) edit_->setText(shown);
+    known_ = shown;
     if (edit_->isReadOnly() != locked) edit_->setReadOnly(locked);
     caret_ = {sel_start, sel_length};
     // A field without the focus shows its text from the start, as an edit control does,
@@ -85,7 +86,8 @@ bool LineEditLink::ours() const {
 
 void LineEditLink::take_text() {
     if (ours()) return;
-    const std::string text = ss(edit_->text());
+    known_ = edit_->text();
+    const std::string text = ss(known_);
     const auto [start, length] = selection();
     binding_.deliver([&] {
         target_.set_text(text);
@@ -93,8 +95,11 @@ void LineEditLink::take_text() {
     });
 }
 
+// A list puts the picked item's text into its field itself before it reports the pick;
+// the caret that comes with that text is not the user's, and following it would show the
+// control's old item again and undo the pick.
 void LineEditLink::take_caret() {
-    if (ours()) return;
+    if (ours() || edit_->text() != known_) return;
     const auto [start, length] = selection();
     binding_.deliver([&] { target_.select(start, length); });
 }

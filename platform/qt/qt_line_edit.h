@@ -47,6 +47,7 @@ private:
     QLineEdit* edit_;
     Target target_;
     std::pair<int, int> caret_{0, 0};  // the control's caret and selection, last shown
+    QString known_;                    // the text last shown or taken from the user's edit
 };
 
 }  // namespace qtfront

@@ -249,6 +249,36 @@ TEST_F(QtSemantics, TypingOverASelectedListTextReplacesItAndAPickClicks) {
     EXPECT_EQ(e.journal, std::vector<std::string>{"Combo_tone.Click"});
 }
 
+// In a list with an edit field, a pick with the mouse from the open list and an arrow key
+// change the item as Qt shows it: the control takes the pick, with one Click each.
+TEST_F(QtSemantics, APickOrAnArrowKeyInAListWithAnEditFieldTakes) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    ui::ComboBox& tone = e.Combo_tone;
+    for (const char* item : {"OFF", "67.0", "88.5"}) tone.AddItem(item);
+    tone.ListIndex(0);
+    tone.Visible(true);
+    tone.SetFocus();
+    settle();
+    auto* box = widget<QComboBox>(tone);
+    e.journal.clear();
+    box->showPopup();
+    settle();
+    QAbstractItemView* list = box->view();
+    ASSERT_TRUE(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(list->model()->index(2, 0)).center());
+    settle();
+    EXPECT_EQ(tone.ListIndex(), 2);
+    EXPECT_EQ(tone.Text(), "88.5");
+    EXPECT_EQ(box->currentIndex(), 2);
+    QTest::keyClick(box, Qt::Key_Up);
+    settle();
+    EXPECT_EQ(tone.ListIndex(), 1);
+    EXPECT_EQ(box->lineEdit()->text(), QString("67.0"));
+    EXPECT_EQ(e.journal, (std::vector<std::string>{"Combo_tone.Click", "Combo_tone.Click"}));
+}
+
 // A LostFocus handler that puts the focus back: one warning, and the button that was
 // clicked does not act; in Qt as headless.
 TEST_F(QtSemantics, ARefusedFocusShowsOneBoxAndSwallowsTheClick) {
