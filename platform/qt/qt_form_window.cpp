@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 
@@ -259,6 +260,17 @@ void ChildFormWindow::create_widgets() {
         frontend().host().unload_form(form());
         frontend().settle();
     };
+    // The client area maximises every window activated after a maximised one; a window
+    // without a maximise button keeps its size and place, with its title bar.
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub,
+                     [this, sub](Qt::WindowStates, Qt::WindowStates now) {
+                         if (!(now & Qt::WindowMaximized) || !alive() || form().MaxButton()) {
+                             return;
+                         }
+                         QTimer::singleShot(0, sub, [sub] {
+                             if (sub->isMaximized()) sub->showNormal();
+                         });
+                     });
     show_flags();
     if (QMdiArea* area = frontend().mdi_area()) area->addSubWindow(sub);
     install_system_menu(sub, form(), frontend().host());

@@ -410,6 +410,22 @@ TEST_F(QtFrontendTest, ClosingByTheFrameAsksTheWindow) {
     EXPECT_EQ(fe().mdi_area()->subWindowList().size(), 0);
 }
 
+// The client area follows a maximised child window into every window activated after it,
+// but a window without a maximise button keeps its size and place, with its title bar.
+TEST_F(QtFrontendTest, AWindowWithoutAMaximiseButtonIsNeverShownMaximised) {
+    load<MainForm>();
+    TabbedChild& big = load<TabbedChild>();
+    fe().sub_window(big)->showMaximized();
+    program.process_events();
+    ASSERT_TRUE(fe().sub_window(big)->isMaximized());
+    ChildForm& fixed = load<ChildForm>();
+    program.process_events();
+    QMdiSubWindow* sub = fe().sub_window(fixed);
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->pos(), QPoint(fixed.Left() / 15, fixed.Top() / 15));
+    EXPECT_EQ(sub->size(), QSize(fixed.Width() / 15, fixed.Height() / 15));
+}
+
 TEST_F(QtFrontendTest, ExitFromTheToolbarEndsTheProgram) {
     load<MainForm>();
     load<ChildForm>();
