@@ -1301,7 +1301,8 @@ void Settings_variant::Command_read_Click() {
 
 // The write sends a copy of rows 0..9 taken after the collection: a retry resends it, and a
 // file load or the other window's collection meanwhile changes nothing sent. It ends with
-// the acknowledge of frame 9.
+// the acknowledge of frame 9, which fills the bar; the label keeps frame 8, the last one
+// acknowledged before it, until the completion text.
 void Settings_variant::Command_Write_Click() {
     if (link_.Refuse_if_busy()) return;
     Collect_option_para();
@@ -1309,7 +1310,7 @@ void Settings_variant::Command_Write_Click() {
     for (int n = 0; n < 10; ++n)
         lines.push_back(xfer::Line_of(kWriteAddresses[n], d_.Stage_image[n]));
     xfer::Write_plan plan = xfer::Editor_writes(lines, 10, kBase);
-    plan.final_progress = xfer::Progress{xfer::Percent(10, 10), 9};
+    plan.final_progress = xfer::Progress{xfer::Percent(10, 10), std::nullopt};
     link_.Write(std::move(plan));
 }
 

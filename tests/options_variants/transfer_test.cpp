@@ -35,6 +35,16 @@ emu::Tamper in_attempt(int attempt, Kind kind, int step, std::vector<Byte> bytes
     };
 }
 
+// The labels of a whole write: connecting, frames 0..8, then the completion text.
+std::vector<std::string> write_labels(bool chinese) {
+    std::vector<std::string> out{chinese ? "正在与对讲机联络 ！" : "Connecting with transceiver. "};
+    for (int n = 0; n <= 8; ++n)
+        out.push_back(chinese ? "正在写入  " + std::to_string(n) + "  数据块"
+                              : "Writing  " + std::to_string(n) + "  Data Block");
+    out.push_back(chinese ? "可选参数写入完毕 ！" : "Complete writing optional parameters ");
+    return out;
+}
+
 class VariantLink : public Variant {
 protected:
     void SetUp() override {
@@ -129,11 +139,23 @@ TEST_F(VariantLink, WriteSendsTenCollectedRowsToTheirAddressesAndEndsAfterFrame9
     std::vector<int> want_progress{0};
     for (int v = 10; v <= 100; v += 10) want_progress.push_back(v);
     EXPECT_EQ(progress.seen, want_progress);
-    EXPECT_EQ(labels.seen[1], "正在写入  0  数据块");
-    EXPECT_EQ(labels.seen[9], "正在写入  8  数据块");
-    EXPECT_EQ(labels.seen.back(), "可选参数写入完毕 ！");
+    EXPECT_EQ(labels.seen, write_labels(true));
     EXPECT_EQ(w().ProgressBar1.Value(), 100);
     EXPECT_FALSE(w().MSC.PortOpen());
+}
+
+// The other window and the other language: the labels name frames 0..8, the last
+// acknowledge shows progress 100 and then the completion texts.
+TEST_F(VariantLink, WriteLabelsCountTheFramesAcknowledgedBeforeTheLast) {
+    Settings_variant& tune = open<frm_Adj_Tune>();
+    for (vq::Cell lang : {vq::kTrue, vq::kFalse}) {
+        d().Lang_chn = lang;
+        Captions labels(tune.Label_tr_count);
+        tune.Command_Write_Click();
+        h.advance(kEnough);
+        EXPECT_EQ(labels.seen, write_labels(lang != 0));
+        EXPECT_EQ(tune.ProgressBar1.Value(), 100);
+    }
 }
 
 TEST_F(VariantLink, IdentificationAnswers) {
