@@ -144,6 +144,10 @@ File_error Save_text(const std::string& path, std::string_view text, const Save_
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) return File_error::Unwritable;
+    // The rename would replace a file whatever its mode: only a file the user may write is
+    // saved over (as the effective user, the one the rename acts as).
+    if (exists && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return File_error::Unwritable;
 
     const std::string dir = directory_of(target);
     std::string temporary;

@@ -11,7 +11,7 @@
 // A load never half-changes anything: read and check the whole file first, then store.
 // A save never destroys the old file: it writes a temporary file in the same directory,
 // flushes it and renames it over the target (the target's mode is kept, a symbolic link
-// is followed).
+// is followed). A target the user may not write is not saved over.
 //
 // Example, an editor's load of 16 lines of 16 values into Adj_data lines 0..15:
 //     if (auto e = files::Load_rows(path, d.Adj_data, 0, 16, 16, -32768, 32767); e !=

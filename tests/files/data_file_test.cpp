@@ -1,7 +1,9 @@
 #include "files/data_file.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -237,6 +239,73 @@ TEST(DataFileSave, FailuresLeaveTheOldFileAndNoTemporaryFile) {
     EXPECT_GT(written, 0u);
     EXPECT_EQ(read_file(dir / "keep.dat"), "old contents");
     EXPECT_EQ(names_in(dir.path()), before);
+}
+
+// A save by a user who is not root, on a folder the user owns. As root the save runs in a
+// forked child that drops to uid and gid 65534 (files the test gives to "the user" are
+// chowned to it); otherwise it runs as the user of the suite. The child reports the result
+// by its exit status and touches nothing else.
+struct Unprivileged {
+    bool root = geteuid() == 0;
+    uid_t uid = root ? 65534 : geteuid();
+    gid_t gid = root ? 65534 : getegid();
+
+    void give(const std::string& path) const {
+        ASSERT_EQ(lchown(path.c_str(), uid, gid), 0) << path;
+    }
+    File_error save(const std::string& path, const std::string& text) const {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (root && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
+                _exit(100);
+            _exit(static_cast<int>(files::Save_text(path, text)));
+        }
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+            WEXITSTATUS(status) > static_cast<int>(File_error::Drive_unreadable)) {
+            ADD_FAILURE() << "the unprivileged save did not run: status " << status;
+            return File_error::None;
+        }
+        return static_cast<File_error>(WEXITSTATUS(status));
+    }
+};
+
+TEST(DataFileSave, AFileTheUserMayNotWriteIsNotReplaced) {
+    const Unprivileged user;
+    struct Case {
+        const char* name;
+        bool users_own;  // else root's (only where the suite runs as root)
+        mode_t mode;
+        File_error want;
+    };
+    const std::vector<Case> cases = {
+        {"read-only", true, 0444, File_error::Unwritable},
+        {"root's", false, 0644, File_error::Unwritable},
+        {"writable", true, 0640, File_error::None},
+        {"write-only", true, 0200, File_error::None},
+        {"root's, writable by all", false, 0666, File_error::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.users_own && !user.root) continue;  // needs a file of another user
+        TempDir dir;
+        const std::string file = dir / "target.dat";
+        write_file(file, "old");
+        ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
+        user.give(dir.path().string());
+        if (c.users_own) user.give(file);
+        fs::create_symlink("target.dat", dir / "link.dat");
+        user.give(dir / "link.dat");
+
+        for (const std::string& path : {file, dir / "link.dat"}) {
+            EXPECT_EQ(user.save(path, "new"), c.want) << path;
+            EXPECT_EQ(read_file(file), c.want == File_error::None ? "new" : "old");
+            struct stat st {};
+            ASSERT_EQ(stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+            EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"link.dat", "target.dat"}));
+        }
+    }
 }
 
 TEST(DataFileFailures, WarnInTheCurrentLanguage) {
