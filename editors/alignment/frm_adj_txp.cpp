@@ -156,6 +156,13 @@ std::string shown(Cell c) {
     return std::to_string(c);
 }
 
+// A transmit flag's check state: 0 and 1 are its states; any other cell, whatever its low
+// byte, is none of them and shows greyed.
+int flag_state(Cell c) {
+    constexpr int kGreyed = 2;
+    return c == 0 || c == 1 ? c : kGreyed;
+}
+
 }  // namespace
 
 frm_Adj_Txp::frm_Adj_Txp(App& app)
@@ -668,7 +675,7 @@ void frm_Adj_Txp::Show_other_page() {
         const auto& line = t[12 + i];
         Text_Freq_L(i).Text(adj::Band_edge_text(line[11], line[12]));
         Text_Freq_H(i).Text(adj::Band_edge_text(line[13], line[14]));
-        Check_Tx(i).Value(std::min(line[adj::kTxAllowed.byte] & 0xFF, 2));
+        Check_Tx(i).Value(flag_state(line[adj::kTxAllowed.byte]));
     }
     Show_text(Text_PON_MSG_U, adj::Char_text(t, 14, 0, adj::kFieldChars));
     Show_text(Text_PON_MSG_D, adj::Char_text(d_.Adj_data, 14, 7, adj::kFieldChars));

@@ -268,6 +268,23 @@ TEST_F(AlignmentWindow, OtherPageShowsEdgesTextsAndTheCrystal) {
     EXPECT_EQ(win.Combo_jt.Text(), "26.000MHZ");
 }
 
+// Only 0 and 1 are a state of the transmit flag; every other cell shows greyed, whatever
+// its low byte.
+TEST_F(AlignmentWindow, TransmitFlagsShowGreyedUnlessZeroOrOne) {
+    frm_Adj_Txp& win = open();
+    page("Adj_Other");
+    const std::vector<std::pair<vq::Cell, int>> cases = {
+        {0, 0},   {1, 1},  {2, 2},    {3, 2},    {255, 2},    {256, 2},   {257, 2},
+        {513, 2}, {-1, 2}, {-255, 2}, {-256, 2}, {-32768, 2}, {32767, 2},
+    };
+    for (const auto& [cell, state] : cases) {
+        for (int i = 0; i < 2; ++i) adj()[12 + i][10] = cell;
+        win.Adj_show();
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(win.Check_Tx(i).Value(), state) << cell << " " << i;
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(adj()[12 + i][10], cell);  // shown, never stored
+    }
+}
+
 TEST_F(AlignmentWindow, TheRegisterPageShowsOnlyTheVersion) {
     frm_Adj_Txp& win = open();
     const auto before = adj();
