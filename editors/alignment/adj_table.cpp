@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 #include "platform/ui/utf8.h"
 #include "shared/conversions.h"
@@ -19,6 +20,7 @@ constexpr Cell kCrystal26Low = 0xD0;
 constexpr Cell kEntry9High = 0x2B;
 constexpr Cell kEntry9Low = 0xEC;
 constexpr int kBandLine = 12;
+constexpr int kEdgeMax = 999;  // three digits: the most an edge's two bytes can hold
 constexpr int kValueMax = 255;
 constexpr int kBandwidthBit = 0x80;  // bit 7 of the byte after the bandwidth byte
 
@@ -196,12 +198,12 @@ Band_check Check_lower_edge(int lower, int upper, int band_min) {
 
 void Store_band_edges(Adj_table& t, int band, int lower, int upper) {
     auto& line = t[kBandLine + band];
-    const auto low = vq::mhz_bcd(lower);
-    const auto high = vq::mhz_bcd(upper);
-    line[kBandLower.byte] = low[0];
-    line[kBandLower.byte + 1] = low[1];
-    line[kBandUpper.byte] = high[0];
-    line[kBandUpper.byte + 1] = high[1];
+    for (const auto& [byte, mhz] : {std::pair{kBandLower.byte, lower}, {kBandUpper.byte, upper}}) {
+        if (mhz < 0 || mhz > kEdgeMax) continue;
+        const auto bcd = vq::mhz_bcd(mhz);
+        line[byte] = bcd[0];
+        line[byte + 1] = bcd[1];
+    }
 }
 
 Freq_points Frequency_points(int band_min, int band_max) {

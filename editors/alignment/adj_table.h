@@ -198,7 +198,9 @@ Band_check Check_upper_edge(int lower, int upper, int band_max);
 Band_check Check_lower_edge(int lower, int upper, int band_min);
 
 // Stores a band's edges into line 12 + band: bytes 11, 12 the lower edge, 13, 14 the upper
-// one, each as hundreds then 16 x tens + units.
+// one, each as hundreds then 16 x tens + units. An edge above 999 is no number the bytes
+// can hold, only what a box shows for bytes with a nibble above 9 (an erased edge shows
+// "151515"): its bytes stay as they are.
 void Store_band_edges(Adj_table& t, int band, int lower, int upper);
 
 // --- frequency points --------------------------------------------------------------------

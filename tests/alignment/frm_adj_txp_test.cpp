@@ -363,6 +363,61 @@ TEST_F(AlignmentWindow, BandEdgeBoxesCheckWhenLeft) {
     EXPECT_TRUE(h.boxes().empty());
 }
 
+// An edge whose box shows no number 0..999 (its bytes hold a nibble above 9, as an erased
+// edge does) keeps its bytes when a box is left; the other edges are stored from their boxes.
+TEST_F(AlignmentWindow, AnEdgeItsBoxCannotShowAsANumberKeepsItsBytes) {
+    frm_Adj_Txp& win = open();
+    page("Adj_Other");
+    // Edges 0..3: VHF lower, VHF upper, UHF lower, UHF upper; the line and first byte of each,
+    // and bytes that show a number but store as other bytes, so that a store shows.
+    struct Edge {
+        ui::TextBox& box;
+        int line, byte;
+        vq::Cell shown_hi, shown_lo;
+        std::string stored;
+    };
+    const Edge edges[4] = {
+        {win.Text_Freq_L(0), 12, 11, 0x11, 0x40, "01 40"},
+        {win.Text_Freq_H(0), 12, 13, 0x21, 0x70, "01 70"},
+        {win.Text_Freq_L(1), 13, 11, 0x14, 0x10, "04 10"},
+        {win.Text_Freq_H(1), 13, 13, 0x34, 0x70, "04 70"},
+    };
+    struct Case {
+        int edge;
+        vq::Cell hi, lo;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {0, 0xFF, 0xFF, "151515"}, {1, 0xFF, 0xFF, "151515"}, {2, 0xFF, 0xFF, "151515"},
+        {3, 0xFF, 0xFF, "151515"}, {1, 0x01, 0xFF, "11515"},  {2, 0x01, 0xFF, "11515"},
+        {0, 0x05, 0xB3, "5113"},   {3, 0x04, 0x7A, "4710"},
+    };
+    for (const Case& c : cases) {
+        // Leave each box of the other band, whose edges pass their checks.
+        for (int left : {c.edge < 2 ? 2 : 0, c.edge < 2 ? 3 : 1}) {
+            SCOPED_TRACE(c.text + " in edge " + std::to_string(c.edge) + ", leaving edge " +
+                         std::to_string(left));
+            for (int e = 0; e < 4; ++e) {
+                const bool kept = e == c.edge;
+                adj()[edges[e].line][edges[e].byte] = kept ? c.hi : edges[e].shown_hi;
+                adj()[edges[e].line][edges[e].byte + 1] = kept ? c.lo : edges[e].shown_lo;
+            }
+            win.Adj_show();
+            EXPECT_EQ(edges[c.edge].box.Text(), c.text);
+            edges[left].box.SetFocus();
+            win.Combo_jt.SetFocus();
+            EXPECT_TRUE(h.boxes().empty());
+            for (int e = 0; e < 4; ++e) {
+                const std::string bytes =
+                    hex_row(adj()[edges[e].line], edges[e].byte, edges[e].byte + 1);
+                EXPECT_EQ(bytes, e == c.edge ? hex_row(std::vector<vq::Cell>{c.hi, c.lo}, 0, 1)
+                                             : edges[e].stored)
+                    << "edge " << e;
+            }
+        }
+    }
+}
+
 TEST_F(AlignmentWindow, SevenCharacterBoxes) {
     frm_Adj_Txp& win = open();
     page("Adj_Other");
