@@ -50,6 +50,24 @@ void show_items(QComboBox& box, const QStringList& items) {
     box.addItems(items);
 }
 
+// The wheel over a list that has not the focus neither focuses it nor picks an item. Qt
+// gives the focus to a widget with Qt::WheelFocus before any filter sees the wheel, so
+// the list does not take the focus by wheel at all; the filter then drops the wheel
+// unless the list has the focus.
+class WheelGuard final : public QObject {
+public:
+    explicit WheelGuard(QComboBox* box) : QObject(box), box_(box) {
+        box->setFocusPolicy(Qt::StrongFocus);
+        box->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        return e->type() == QEvent::Wheel && o == box_ && !box_->hasFocus();
+    }
+    QComboBox* box_;
+};
+
 // --- ComboBox ------------------------------------------------------------------------------
 
 // A drop-down list selects by typed letters in the control layer, not in Qt: every
@@ -64,6 +82,7 @@ public:
         box_->setInsertPolicy(QComboBox::NoInsert);
         box_->setMaxVisibleItems(12);
         box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        new WheelGuard(box_);
         box_->installEventFilter(this);
         box_->view()->installEventFilter(this);
         QObject::connect(box_, &QComboBox::activated, this,
@@ -119,8 +138,6 @@ private:
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        // The wheel over a list that has not the focus scrolls nothing and picks nothing.
-        if (e->type() == QEvent::Wheel) return o == box_ && !box_->hasFocus();
         if (e->type() != QEvent::KeyPress || editable()) return false;
         const int code = key_code(*static_cast<QKeyEvent*>(e));
         if (code == 0 || (code == ui::kKeyEnter && o == box_->view())) {
@@ -230,6 +247,7 @@ class DriveBinding final : public Binding {
 public:
     DriveBinding(FormWindow& w, ui::DriveListBox& c) : Binding(w, c), c_(c) {
         box_ = new DriveBox(w.page(), [this] { deliver([this] { c_.user_drop_down(); }); });
+        new WheelGuard(box_);
         QObject::connect(box_, &QComboBox::activated, this,
                          [this](int i) { deliver([this, i] { c_.user_select(i); }); });
         set_widget(box_);

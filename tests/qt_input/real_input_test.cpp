@@ -1,0 +1,118 @@
+// The real program on a virtual X display, driven as a user drives it: clicks and keys
+// through the active window's own input path (QTest on the window, so that modal blocking
+// and focus-by-click happen as for the window system's events), the wheel as real X
+// events (xdotool), and the screen read back where the question is what it shows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTest>
+
+#include "editors/channels/frm_chann.h"
+#include "editors/dtmf/frm_dtmf.h"
+#include "editors/options/frm_option.h"
+#include "platform/qt/qt_frontend.h"
+#include "shell/mdi_main.h"
+#include "tests/qt/running_program.h"
+
+namespace {
+
+// Counts the wheel events the window system delivers.
+class WheelSeen final : public QObject {
+public:
+    int count = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Wheel && e->spontaneous()) ++count;
+        return false;
+    }
+};
+
+class RealInput : public ::testing::Test, public Running {
+protected:
+    explicit RealInput(int screen_width_px = 0, int screen_height_px = 0)
+        : Running(screen_width_px, screen_height_px) {}
+
+    void SetUp() override {
+        QMainWindow* mw = program.frontend().main_window();
+        ASSERT_NE(mw, nullptr);
+        mw->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mw));
+        settle();
+    }
+
+    void settle() { program.process_events(); }
+    ui::Host& host() { return program.host(); }
+    QWindow* window() { return program.frontend().main_window()->windowHandle(); }
+    template <class W = QWidget>
+    W* widget(const ui::Control& c) {
+        return qobject_cast<W*>(program.frontend().widget(c));
+    }
+
+    void click(QWidget* w, QPoint at = {}) {
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        settle();
+    }
+    void key(Qt::Key k) {
+        QTest::keyClick(window(), k);
+        settle();
+    }
+    void type(const char* text) {
+        for (const char* ch = text; *ch != '\0'; ++ch) QTest::keyClick(window(), *ch);
+        settle();
+    }
+
+    // One notch of the wheel, down, with the pointer over the middle of w.
+    bool wheel_down_over(QWidget* w) {
+        const QPoint at = w->mapToGlobal(w->rect().center());
+        WheelSeen seen;
+        qApp->installEventFilter(&seen);
+        const int rc = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(at.x()),
+                                                     QString::number(at.y()), "click", "5"});
+        const bool arrived = rc == 0 && QTest::qWaitFor([&] { return seen.count > 0; });
+        qApp->removeEventFilter(&seen);
+        settle();
+        return arrived;
+    }
+
+    static QMessageBox* open_box() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box != nullptr && box->isVisible()) return box;
+        }
+        return nullptr;
+    }
+};
+
+// The optional features editor, with the focus in one of its lists.
+TEST_F(RealInput, TheWheelOverAListWithoutTheFocusNeitherFocusesNorChangesIt) {
+    app.main().Optional_edit.user_click();
+    settle();
+    frm_option* w = app.Find<frm_option>();
+    ASSERT_NE(w, nullptr);
+    w->Combo_tot.SetFocus();
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), widget(w->Combo_tot));
+    const auto image = app.data().Radio_image;
+    for (ui::ComboBox* list : {&w->Combo_sql, &w->Combo_ptt_lt, &w->Combo_Rp_Ste}) {
+        const int shown = list->ListIndex();
+        ASSERT_TRUE(wheel_down_over(widget(*list))) << list->name() << ": no wheel from xdotool";
+        EXPECT_EQ(list->ListIndex(), shown) << list->name();
+        EXPECT_EQ(widget<QComboBox>(*list)->currentIndex(), shown) << list->name();
+        EXPECT_EQ(host().focused(), &w->Combo_tot) << list->name();
+        EXPECT_EQ(QApplication::focusWidget(), widget(w->Combo_tot)) << list->name();
+    }
+    EXPECT_TRUE(app.data().Radio_image == image);
+}
+
+}  // namespace
