@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <array>
 #include <utility>
@@ -271,20 +272,29 @@ void QtFrontend::focus_widget_of(ui::Control* c) {
 }
 
 // The press that moved the focus (when the move was refused) is not delivered, nor the
-// release that belongs to it; any further input ends the refusal.
+// release that belongs to it; any further input ends the refusal. That release may never
+// come (a box the refusal showed blocks the window it goes to): the next press delivered
+// ends the wait for it, so that its own release is not taken for it.
 bool QtFrontend::eventFilter(QObject* o, QEvent* e) {
     if (!o->isWidgetType()) return false;
     switch (e->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonDblClick: {
+            const Qt::MouseButton button = static_cast<QMouseEvent*>(e)->button();
             if (std::exchange(refused_by_press_, false)) {
-                eat_release_ = true;
+                eaten_press_ = button;
                 return true;
             }
+            eaten_press_ = Qt::NoButton;
             refused_ = nullptr;
             return false;
-        case QEvent::MouseButtonRelease:
-            return std::exchange(eat_release_, false);
+        }
+        case QEvent::MouseButtonRelease: {
+            if (eaten_press_ == Qt::NoButton) return false;
+            if (static_cast<QMouseEvent*>(e)->button() != eaten_press_) return false;
+            eaten_press_ = Qt::NoButton;
+            return true;
+        }
         case QEvent::KeyPress:
             if (!std::exchange(refused_by_press_, false)) refused_ = nullptr;
             return false;

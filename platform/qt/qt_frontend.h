@@ -104,7 +104,7 @@ private:
     bool focus_queued_ = false;             // a focus move seen while quiet waits to be undone
     const ui::Control* refused_ = nullptr;  // see refused()
     bool refused_by_press_ = false;         // the refusal came with the press now delivered
-    bool eat_release_ = false;
+    Qt::MouseButton eaten_press_ = Qt::NoButton;  // its release is not delivered either
     bool quit_requested_ = false;
     std::function<void()> after_settle_;
     BoxAnswer box_answer_;

@@ -115,4 +115,31 @@ TEST_F(RealInput, TheWheelOverAListWithoutTheFocusNeitherFocusesNorChangesIt) {
     EXPECT_TRUE(app.data().Radio_image == image);
 }
 
+// The DTMF editor's ID box refuses to lose the focus with one digit: the click on the
+// close button shows one warning, whose OK button then takes the first click.
+TEST_F(RealInput, AClickRefusedByAFocusCheckLeavesTheNextClickWhole) {
+    app.main().Dtmf_edit.user_click();
+    settle();
+    frm_dtmf* w = app.Find<frm_dtmf>();
+    ASSERT_NE(w, nullptr);
+    click(widget(w->Text_Ani));
+    ASSERT_EQ(host().focused(), &w->Text_Ani);
+    key(Qt::Key_End);
+    for (int i = 0; i < 10 && !w->Text_Ani.Text().empty(); ++i) key(Qt::Key_Backspace);
+    type("1");
+    ASSERT_EQ(w->Text_Ani.Text(), "1");
+
+    program.answer_boxes({});  // the boxes are shown from here on
+    click(widget(w->Command_close));
+    QPointer<QMessageBox> box = open_box();
+    ASSERT_FALSE(box.isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    EXPECT_EQ(app.Find<frm_dtmf>(), w);
+    EXPECT_EQ(host().focused(), &w->Text_Ani);
+
+    click(box->buttons().front());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.isNull() || !box->isVisible(); }));
+    EXPECT_EQ(open_box(), nullptr);
+}
+
 }  // namespace
