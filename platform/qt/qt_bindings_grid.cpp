@@ -120,7 +120,9 @@ private:
     void redraw() {
         QtFrontend::Quiet quiet(window().frontend());
         redrawing_ = true;
-        const QSignalBlocker b1(table_), b4(table_->selectionModel());
+        // The table's own signals stay silent; the selection model's are left to the view,
+        // which repaints the cells that stop and start being current from them.
+        const QSignalBlocker block(table_);
         const int rows = std::max(0, g_.Rows() - g_.FixedRows());
         const int cols = std::max(0, g_.Cols() - g_.FixedCols());
         if (table_->rowCount() != rows) table_->setRowCount(rows);

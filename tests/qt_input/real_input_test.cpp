@@ -142,4 +142,50 @@ TEST_F(RealInput, AClickRefusedByAFocusCheckLeavesTheNextClickWhole) {
     EXPECT_EQ(open_box(), nullptr);
 }
 
+// The channel editor on the screen size the program recommends.
+class ChannelGridInput : public RealInput {
+protected:
+    ChannelGridInput() : RealInput(1024, 768) {}
+
+    frm_chann& editor() { return *app.Find<frm_chann>(); }
+    QTableWidget* table() { return widget<QTableWidget>(editor().MSF_Chann); }
+    QRect cell(int r, int c) { return table()->visualRect(table()->model()->index(r - 1, c)); }
+    void click_cell(int r, int c) { click(table()->viewport(), cell(r, c).center()); }
+
+    // How many cells of column c that show whole are drawn on the screen in the colour of
+    // the current cell.
+    int cells_drawn_current(int c) {
+        QTableWidget* t = table();
+        const QImage screen = t->screen()->grabWindow(0).toImage();
+        auto colour = [&](int r) {
+            const QRect at = cell(r, c);
+            return screen.pixel(
+                t->viewport()->mapToGlobal(at.topLeft() + QPoint(4, at.height() / 2)));
+        };
+        const QRgb current = colour(editor().MSF_Chann.Row());
+        int n = 0;
+        for (int r = 1; r <= t->rowCount(); ++r) {
+            if (t->viewport()->rect().contains(cell(r, c)) && colour(r) == current) ++n;
+        }
+        return n;
+    }
+    // The same, once the window system has the paints (up to two seconds for them).
+    int cells_drawn_current_when_painted(int c) {
+        if (QTest::qWaitFor([&] { return cells_drawn_current(c) == 1; }, 2000)) return 1;
+        return cells_drawn_current(c);
+    }
+};
+
+TEST_F(ChannelGridInput, CellsPassedWhileTheViewScrollsAreNotLeftDrawnCurrent) {
+    ui::Grid& grid = editor().MSF_Chann;
+    click_cell(3, 0);
+    ASSERT_EQ(grid.Row(), 3);
+    for (int i = 0; i < 40; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(grid.Row(), 43);
+    ASSERT_GT(grid.TopRow(), 3);  // the view followed
+    EXPECT_EQ(cells_drawn_current_when_painted(0), 1);
+    key(Qt::Key_Up);
+    EXPECT_EQ(cells_drawn_current_when_painted(0), 1);
+}
+
 }  // namespace
