@@ -322,7 +322,10 @@ void Grid::user_click(int r, int c) {
     if (!user_focus()) return;
     mouse_row_ = r;
     mouse_col_ = c;
-    if (r >= fixed_rows_ && c >= fixed_cols_ && !move_to(r, c)) return;
+    if (r >= fixed_rows_ && c >= fixed_cols_) {
+        if (!move_to(r, c)) return;
+        scroll_into_view(TopRow());  // a cell shown in part, as after a key
+    }
     Click();
 }
 

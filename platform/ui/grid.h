@@ -108,8 +108,8 @@ public:
     Event<int&> KeyPress;
 
     // The user clicks cell (r, c): the grid takes the focus, MouseRow/MouseCol become
-    // (r, c); a click on a non-fixed cell makes it current (one move); then Click, unless
-    // the move was refused.
+    // (r, c); a click on a non-fixed cell makes it current (one move) and scrolls it into
+    // view as a key move does; then Click, unless the move was refused.
     void user_click(int r, int c);
     // A second click of a double click on (r, c): DblClick.
     void user_dbl_click(int r, int c);

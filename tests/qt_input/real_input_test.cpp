@@ -188,4 +188,33 @@ TEST_F(ChannelGridInput, CellsPassedWhileTheViewScrollsAreNotLeftDrawnCurrent) {
     EXPECT_EQ(cells_drawn_current_when_painted(0), 1);
 }
 
+// In English the columns are wider: the last one in view shows only in part.
+TEST_F(ChannelGridInput, AClickOnAPartlyShownCellScrollsItIntoViewBeforeItsEditorOpens) {
+    app.main().Language_eng.user_click();
+    settle();
+    click_cell(3, 2);  // a channel in row 3, so that its list cells open their editors
+    type("145.5");
+    key(Qt::Key_Return);
+    ASSERT_EQ(editor().MSF_Chann.TextMatrix(3, 2), "145.50000");
+
+    const int right = table()->viewport()->width();
+    int c = 0;
+    while (c < table()->columnCount() && cell(3, c).right() < right) ++c;
+    ASSERT_LT(c, table()->columnCount());
+    ASSERT_LT(cell(3, c).left(), right - 4);
+    click(table()->viewport(), QPoint((cell(3, c).left() + right) / 2, cell(3, c).center().y()));
+
+    ASSERT_EQ(editor().MSF_Chann.Col(), c);
+    EXPECT_TRUE(table()->viewport()->rect().contains(cell(3, c)));
+    QWidget* open = nullptr;
+    for (QWidget* e : {widget(editor().Combo_edit), widget(editor().Text_Edit)})
+        if (e->isVisible()) open = e;
+    ASSERT_NE(open, nullptr);
+    const QRect view(table()->viewport()->mapTo(open->parentWidget(), QPoint(0, 0)),
+                     table()->viewport()->size());
+    EXPECT_TRUE(view.contains(open->geometry()))
+        << "editor " << open->geometry().x() << "+" << open->geometry().width() << ", view "
+        << view.x() << "+" << view.width();
+}
+
 }  // namespace

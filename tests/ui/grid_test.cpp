@@ -112,7 +112,7 @@ TEST_F(GridTest, CellGeometryIsOnWholePixelsAndFollowsTheScrollPosition) {
     g->Move(0, 0, 3000, 2000);
     g->ColWidth(0, 500);
     for (int c = 1; c < 6; ++c) g->ColWidth(c, 1000);
-    g->user_click(5, 3);
+    g->select_cell(5, 3);
     EXPECT_EQ(g->CellLeft(), (2 + 33 + 2 * 67) * 15);
     EXPECT_EQ(g->CellTop(), (2 + 5 * 17) * 15);
     EXPECT_EQ(g->CellWidth(), 67 * 15);
@@ -123,6 +123,22 @@ TEST_F(GridTest, CellGeometryIsOnWholePixelsAndFollowsTheScrollPosition) {
     EXPECT_EQ(g->CellTop(), (2 + 2 * 17) * 15);
     g->TopRow(4);  // no move, no Scroll
     EXPECT_EQ(std::count(ev.begin(), ev.end(), "Scroll"), 1);
+}
+
+// Columns 1 and 2 show whole, column 3 in part: a click on it scrolls it into view before
+// Click, as a key move does.
+TEST_F(GridTest, AClickOnACellShownInPartScrollsItIntoViewFirst) {
+    g->Move(0, 0, 3000, 2000);
+    g->ColWidth(0, 500);
+    for (int c = 1; c < 6; ++c) g->ColWidth(c, 1000);
+    g->user_click(5, 3);
+    EXPECT_EQ(ev, (std::vector<std::string>{"Leave 1,1", "Enter 5,3", "RowColChange", "Scroll",
+                                            "Click"}));
+    EXPECT_EQ(g->LeftCol(), 2);
+    EXPECT_EQ(g->CellLeft(), (2 + 33 + 67) * 15);
+    ev.clear();
+    g->user_click(5, 2);  // whole in view
+    EXPECT_EQ(ev, (std::vector<std::string>{"Leave 5,3", "Enter 5,2", "RowColChange", "Click"}));
 }
 
 // The channel grid has no fixed column: the first column is 0, where the view starts.
