@@ -108,22 +108,72 @@ struct RadioData {
     List<10, std::string> Model_name{};
     Table<10, 1> Model_band{};
 
-    // --- settings index constants (settings byte numbers) -----------------------------
-    Cell Para_sql = 0, Para_byte_01 = 0, Para_byte_02 = 0, Para_save = 0, Para_vox = 0,
-         Para_byte_05 = 0, Para_abr = 0, Para_tdr = 0, Para_beep = 0, Para_tot = 0,
-         Para_byte_10 = 0, Para_byte_11 = 0, Para_byte_12 = 0, Para_byte_13 = 0, Para_voice = 0,
-         Para_byte_15 = 0, Para_dtmfst = 0, Para_byte_17 = 0, Para_sc_rev = 0, Para_ptt_id = 0,
-         Para_ptt_lt = 0, Para_mdf_a = 0, Para_mdf_b = 0, Para_bcl = 0, Para_autolk = 0,
-         Para_byte_25 = 0, Para_byte_26 = 0, Para_byte_27 = 0, Para_byte_28 = 0, Para_wt_led = 0,
-         Para_rx_led = 0, Para_tx_led = 0, Para_al_mode = 0, Para_byte_33 = 0, Para_tdr_ab = 0,
-         Para_ste = 0, Para_rp_ste = 0, Para_rpt_rl = 0, Para_ponmsg = 0, Para_roger = 0,
-         Para_byte_40 = 0, Para_pri = 0, Para_flags = 0, Para_byte_43 = 0, Para_work_mode = 0,
-         Para_lock = 0, Para_chann_total = 0, Para_pwd_1 = 0, Para_pwd_2 = 0, Para_pwd_3 = 0,
-         Para_pwd_4 = 0, Para_pwd_5 = 0, Para_pwd_6 = 0, Para_rx_min_hi = 0, Para_rx_min_lo = 0,
-         Para_rx_max_hi = 0, Para_rx_max_lo = 0;
+    // --- settings index constants ----------------------------------------------------
+    // Each the number k of the settings byte it names (radio 0x0E20 + k, Option_para[k]).
+    // Constants, not start-up state: every RadioData, a test's or a tool's too, addresses
+    // the same bytes.
+    static constexpr Cell Para_sql = 0;
+    static constexpr Cell Para_byte_01 = 1;
+    static constexpr Cell Para_byte_02 = 2;
+    static constexpr Cell Para_save = 3;
+    static constexpr Cell Para_vox = 4;
+    static constexpr Cell Para_byte_05 = 5;
+    static constexpr Cell Para_abr = 6;
+    static constexpr Cell Para_tdr = 7;
+    static constexpr Cell Para_beep = 8;
+    static constexpr Cell Para_tot = 9;
+    static constexpr Cell Para_byte_10 = 10;
+    static constexpr Cell Para_byte_11 = 11;
+    static constexpr Cell Para_byte_12 = 12;
+    static constexpr Cell Para_byte_13 = 13;
+    static constexpr Cell Para_voice = 14;
+    static constexpr Cell Para_byte_15 = 15;
+    static constexpr Cell Para_dtmfst = 16;
+    static constexpr Cell Para_byte_17 = 17;
+    static constexpr Cell Para_sc_rev = 18;
+    static constexpr Cell Para_ptt_id = 19;
+    static constexpr Cell Para_ptt_lt = 20;
+    static constexpr Cell Para_mdf_a = 21;
+    static constexpr Cell Para_mdf_b = 22;
+    static constexpr Cell Para_bcl = 23;
+    static constexpr Cell Para_autolk = 24;
+    static constexpr Cell Para_byte_25 = 25;
+    static constexpr Cell Para_byte_26 = 26;
+    static constexpr Cell Para_byte_27 = 27;
+    static constexpr Cell Para_byte_28 = 28;
+    static constexpr Cell Para_wt_led = 29;
+    static constexpr Cell Para_rx_led = 30;
+    static constexpr Cell Para_tx_led = 31;
+    static constexpr Cell Para_al_mode = 32;
+    static constexpr Cell Para_byte_33 = 33;
+    static constexpr Cell Para_tdr_ab = 34;
+    static constexpr Cell Para_ste = 35;
+    static constexpr Cell Para_rp_ste = 36;
+    static constexpr Cell Para_rpt_rl = 37;
+    static constexpr Cell Para_ponmsg = 38;
+    static constexpr Cell Para_roger = 39;
+    static constexpr Cell Para_byte_40 = 40;
+    static constexpr Cell Para_pri = 41;
+    static constexpr Cell Para_flags = 42;
+    static constexpr Cell Para_byte_43 = 43;
+    static constexpr Cell Para_work_mode = 44;
+    static constexpr Cell Para_lock = 45;
+    static constexpr Cell Para_chann_total = 46;
+    static constexpr Cell Para_pwd_1 = 47;
+    static constexpr Cell Para_pwd_2 = 48;
+    static constexpr Cell Para_pwd_3 = 49;
+    static constexpr Cell Para_pwd_4 = 50;
+    static constexpr Cell Para_pwd_5 = 51;
+    static constexpr Cell Para_pwd_6 = 52;
+    static constexpr Cell Para_rx_min_hi = 53;
+    static constexpr Cell Para_rx_min_lo = 54;
+    static constexpr Cell Para_rx_max_hi = 55;
+    static constexpr Cell Para_rx_max_lo = 56;
     // The transmit-range indexes address no settings byte.
-    Cell Para_tx_min_hi = kNoByte, Para_tx_min_lo = kNoByte, Para_tx_max_hi = kNoByte,
-         Para_tx_max_lo = kNoByte;
+    static constexpr Cell Para_tx_min_hi = kNoByte;
+    static constexpr Cell Para_tx_min_lo = kNoByte;
+    static constexpr Cell Para_tx_max_hi = kNoByte;
+    static constexpr Cell Para_tx_max_lo = kNoByte;
 
     // --- conversion scratch ------------------------------------------------------------
     Byte Freq_bcd1 = 0, Freq_bcd2 = 0, Freq_bcd3 = 0, Freq_bcd4 = 0;

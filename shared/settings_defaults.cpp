@@ -6,96 +6,79 @@ namespace vq {
 
 namespace {
 
-using ParaIndex = Cell RadioData::*;
-
-// The settings index constants in settings-byte order: entry k names byte k.
-constexpr std::array<ParaIndex, 57> kParaOrder = {
-    &RadioData::Para_sql,       &RadioData::Para_byte_01,     &RadioData::Para_byte_02,
-    &RadioData::Para_save,      &RadioData::Para_vox,         &RadioData::Para_byte_05,
-    &RadioData::Para_abr,       &RadioData::Para_tdr,         &RadioData::Para_beep,
-    &RadioData::Para_tot,       &RadioData::Para_byte_10,     &RadioData::Para_byte_11,
-    &RadioData::Para_byte_12,   &RadioData::Para_byte_13,     &RadioData::Para_voice,
-    &RadioData::Para_byte_15,   &RadioData::Para_dtmfst,      &RadioData::Para_byte_17,
-    &RadioData::Para_sc_rev,    &RadioData::Para_ptt_id,      &RadioData::Para_ptt_lt,
-    &RadioData::Para_mdf_a,     &RadioData::Para_mdf_b,       &RadioData::Para_bcl,
-    &RadioData::Para_autolk,    &RadioData::Para_byte_25,     &RadioData::Para_byte_26,
-    &RadioData::Para_byte_27,   &RadioData::Para_byte_28,     &RadioData::Para_wt_led,
-    &RadioData::Para_rx_led,    &RadioData::Para_tx_led,      &RadioData::Para_al_mode,
-    &RadioData::Para_byte_33,   &RadioData::Para_tdr_ab,      &RadioData::Para_ste,
-    &RadioData::Para_rp_ste,    &RadioData::Para_rpt_rl,      &RadioData::Para_ponmsg,
-    &RadioData::Para_roger,     &RadioData::Para_byte_40,     &RadioData::Para_pri,
-    &RadioData::Para_flags,     &RadioData::Para_byte_43,     &RadioData::Para_work_mode,
-    &RadioData::Para_lock,      &RadioData::Para_chann_total, &RadioData::Para_pwd_1,
-    &RadioData::Para_pwd_2,     &RadioData::Para_pwd_3,       &RadioData::Para_pwd_4,
-    &RadioData::Para_pwd_5,     &RadioData::Para_pwd_6,       &RadioData::Para_rx_min_hi,
-    &RadioData::Para_rx_min_lo, &RadioData::Para_rx_max_hi,   &RadioData::Para_rx_max_lo};
-
 struct ParaDefault {
-    ParaIndex index;
+    Cell index;
     Cell value;
 };
 
 // Default of every settings byte with a constant, in byte order. The receive range reads
 // 400 to 470 MHz (hundreds, then tens and units as two BCD digits).
 constexpr std::array<ParaDefault, 57> kParaDefaults = {{
-    {&RadioData::Para_sql, 3},
-    {&RadioData::Para_byte_01, 0},
-    {&RadioData::Para_byte_02, 0},
-    {&RadioData::Para_save, 3},
-    {&RadioData::Para_vox, 0},
-    {&RadioData::Para_byte_05, 0},
-    {&RadioData::Para_abr, 5},
-    {&RadioData::Para_tdr, 0},
-    {&RadioData::Para_beep, 1},
-    {&RadioData::Para_tot, 3},
-    {&RadioData::Para_byte_10, 0},
-    {&RadioData::Para_byte_11, 0},
-    {&RadioData::Para_byte_12, 0},
-    {&RadioData::Para_byte_13, 0},
-    {&RadioData::Para_voice, 2},
-    {&RadioData::Para_byte_15, 0},
-    {&RadioData::Para_dtmfst, 3},
-    {&RadioData::Para_byte_17, 0},
-    {&RadioData::Para_sc_rev, 0},
-    {&RadioData::Para_ptt_id, 0},
-    {&RadioData::Para_ptt_lt, 5},
-    {&RadioData::Para_mdf_a, 2},
-    {&RadioData::Para_mdf_b, 2},
-    {&RadioData::Para_bcl, 0},
-    {&RadioData::Para_autolk, 0},
-    {&RadioData::Para_byte_25, 0},
-    {&RadioData::Para_byte_26, 0},
-    {&RadioData::Para_byte_27, 0},
-    {&RadioData::Para_byte_28, 0},
-    {&RadioData::Para_wt_led, 3},
-    {&RadioData::Para_rx_led, 1},
-    {&RadioData::Para_tx_led, 2},
-    {&RadioData::Para_al_mode, 1},
-    {&RadioData::Para_byte_33, 0},
-    {&RadioData::Para_tdr_ab, 0},
-    {&RadioData::Para_ste, 1},
-    {&RadioData::Para_rp_ste, 5},
-    {&RadioData::Para_rpt_rl, 0},
-    {&RadioData::Para_ponmsg, 0},
-    {&RadioData::Para_roger, 0},
-    {&RadioData::Para_byte_40, 1},
-    {&RadioData::Para_pri, 127},
-    {&RadioData::Para_flags, 0x1F},
-    {&RadioData::Para_byte_43, 0},
-    {&RadioData::Para_work_mode, 1},
-    {&RadioData::Para_lock, 0},
-    {&RadioData::Para_chann_total, 128},
-    {&RadioData::Para_pwd_1, kDefaultMenuCode[0]},
-    {&RadioData::Para_pwd_2, kDefaultMenuCode[1]},
-    {&RadioData::Para_pwd_3, kDefaultMenuCode[2]},
-    {&RadioData::Para_pwd_4, kDefaultMenuCode[3]},
-    {&RadioData::Para_pwd_5, kDefaultMenuCode[4]},
-    {&RadioData::Para_pwd_6, kDefaultMenuCode[5]},
-    {&RadioData::Para_rx_min_hi, 4},
-    {&RadioData::Para_rx_min_lo, 0x00},
-    {&RadioData::Para_rx_max_hi, 4},
-    {&RadioData::Para_rx_max_lo, 0x70},
+    {RadioData::Para_sql, 3},
+    {RadioData::Para_byte_01, 0},
+    {RadioData::Para_byte_02, 0},
+    {RadioData::Para_save, 3},
+    {RadioData::Para_vox, 0},
+    {RadioData::Para_byte_05, 0},
+    {RadioData::Para_abr, 5},
+    {RadioData::Para_tdr, 0},
+    {RadioData::Para_beep, 1},
+    {RadioData::Para_tot, 3},
+    {RadioData::Para_byte_10, 0},
+    {RadioData::Para_byte_11, 0},
+    {RadioData::Para_byte_12, 0},
+    {RadioData::Para_byte_13, 0},
+    {RadioData::Para_voice, 2},
+    {RadioData::Para_byte_15, 0},
+    {RadioData::Para_dtmfst, 3},
+    {RadioData::Para_byte_17, 0},
+    {RadioData::Para_sc_rev, 0},
+    {RadioData::Para_ptt_id, 0},
+    {RadioData::Para_ptt_lt, 5},
+    {RadioData::Para_mdf_a, 2},
+    {RadioData::Para_mdf_b, 2},
+    {RadioData::Para_bcl, 0},
+    {RadioData::Para_autolk, 0},
+    {RadioData::Para_byte_25, 0},
+    {RadioData::Para_byte_26, 0},
+    {RadioData::Para_byte_27, 0},
+    {RadioData::Para_byte_28, 0},
+    {RadioData::Para_wt_led, 3},
+    {RadioData::Para_rx_led, 1},
+    {RadioData::Para_tx_led, 2},
+    {RadioData::Para_al_mode, 1},
+    {RadioData::Para_byte_33, 0},
+    {RadioData::Para_tdr_ab, 0},
+    {RadioData::Para_ste, 1},
+    {RadioData::Para_rp_ste, 5},
+    {RadioData::Para_rpt_rl, 0},
+    {RadioData::Para_ponmsg, 0},
+    {RadioData::Para_roger, 0},
+    {RadioData::Para_byte_40, 1},
+    {RadioData::Para_pri, 127},
+    {RadioData::Para_flags, 0x1F},
+    {RadioData::Para_byte_43, 0},
+    {RadioData::Para_work_mode, 1},
+    {RadioData::Para_lock, 0},
+    {RadioData::Para_chann_total, 128},
+    {RadioData::Para_pwd_1, kDefaultMenuCode[0]},
+    {RadioData::Para_pwd_2, kDefaultMenuCode[1]},
+    {RadioData::Para_pwd_3, kDefaultMenuCode[2]},
+    {RadioData::Para_pwd_4, kDefaultMenuCode[3]},
+    {RadioData::Para_pwd_5, kDefaultMenuCode[4]},
+    {RadioData::Para_pwd_6, kDefaultMenuCode[5]},
+    {RadioData::Para_rx_min_hi, 4},
+    {RadioData::Para_rx_min_lo, 0x00},
+    {RadioData::Para_rx_max_hi, 4},
+    {RadioData::Para_rx_max_lo, 0x70},
 }};
+
+constexpr bool defaults_in_byte_order() {
+    for (std::size_t k = 0; k < kParaDefaults.size(); ++k)
+        if (kParaDefaults[k].index != static_cast<Cell>(k)) return false;
+    return true;
+}
+static_assert(defaults_in_byte_order(), "one default per settings byte 0..56, in order");
 
 constexpr int kParaRow = 226;  // settings block: radio 0x0E20, image rows 226..229
 constexpr int kParaBytes = 64;
@@ -159,12 +142,8 @@ void store_para(RadioData& d, Cell index, Cell value) {
     if (is_para_byte(index)) d.Option_para[index] = value;
 }
 
-void Para_idx_init(RadioData& d) {
-    for (std::size_t k = 0; k < kParaOrder.size(); ++k) d.*kParaOrder[k] = static_cast<Cell>(k);
-}
-
 void Option_para_default(RadioData& d) {
-    for (const ParaDefault& entry : kParaDefaults) store_para(d, d.*entry.index, entry.value);
+    for (const ParaDefault& entry : kParaDefaults) store_para(d, entry.index, entry.value);
     for (int k = 0; k < kParaBytes; ++k) {
         d.Radio_image[kParaRow + k / 16][k % 16] = d.Option_para[k];
     }

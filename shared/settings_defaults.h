@@ -1,5 +1,5 @@
-// The settings index constants and the built-in contents of the settings block
-// (radio 0x0E20..0x0E5F), the two VFO records and the two FM band labels.
+// The built-in contents of the settings block (radio 0x0E20..0x0E5F), the two VFO records
+// and the two FM band labels, and the store through a settings index.
 #pragma once
 
 #include <array>
@@ -19,10 +19,6 @@ bool is_para_byte(Cell index);
 // Option_para[index] := value; a store through an index that addresses no byte does
 // nothing.
 void store_para(RadioData& d, Cell index, Cell value);
-
-// Sets the 57 settings index constants Para_sql .. Para_rx_max_lo to 0..56. The four
-// transmit-range indexes keep kNoByte.
-void Para_idx_init(RadioData& d);
 
 // Writes the default settings into Option_para and image rows 226..229 (settings bytes
 // 57..63 are carried from Option_para as they stand), the default VFO A and B records into

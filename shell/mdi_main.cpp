@@ -231,7 +231,6 @@ void MDImain::MDIForm_Load() {
     d_.Chann_total = 128;
 
     vq::Tone_table_init(d_);
-    vq::Para_idx_init(d_);
     vq::Model_table_init(d_);
 
     d_.Tone2_tick = 0.000434028;

@@ -32,92 +32,92 @@ constexpr int kFileRows = 496;  // the settings file: image rows 0..495
 // A list of the settings block: its control, its byte and its items in either language.
 struct SettingsList {
     ui::ComboBox frm_option::*list;
-    Cell RadioData::*para;
+    Cell para;
     Items (*items)(bool chinese);
 };
 
 // In the order the lists are filled.
 const std::array<SettingsList, 23> kSettingsLists{{
-    {&frm_option::Combo_tot, &RadioData::Para_tot, [](bool) { return number_items(15, 600, 15); }},
-    {&frm_option::Combo_sql, &RadioData::Para_sql, [](bool) { return number_items(0, 9); }},
-    {&frm_option::Combo_voice, &RadioData::Para_voice,
+    {&frm_option::Combo_tot, RadioData::Para_tot, [](bool) { return number_items(15, 600, 15); }},
+    {&frm_option::Combo_sql, RadioData::Para_sql, [](bool) { return number_items(0, 9); }},
+    {&frm_option::Combo_voice, RadioData::Para_voice,
      [](bool zh) {
          return pick_items(zh, {"关闭", "英文", "中文"}, {"OFF", "English", "Chinese"});
      }},
-    {&frm_option::Combo_MDF_A, &RadioData::Para_mdf_a,
+    {&frm_option::Combo_MDF_A, RadioData::Para_mdf_a,
      [](bool zh) {
          return pick_items(zh, {"信道号", "信道名称+信道号", "频率+信道号"},
                            {"Channel", "Channel+Name", "Channel+Frequency"});
      }},
-    {&frm_option::Combo_MDF_B, &RadioData::Para_mdf_b,
+    {&frm_option::Combo_MDF_B, RadioData::Para_mdf_b,
      [](bool zh) {
          return pick_items(zh, {"信道号", "信道名称+信道号", "频率+信道号"},
                            {"Channel", "Channel+Name", "Channel+Frequency"});
      }},
-    {&frm_option::Combo_dtmfst, &RadioData::Para_dtmfst,
+    {&frm_option::Combo_dtmfst, RadioData::Para_dtmfst,
      [](bool zh) {
          return pick_items(zh, {"关闭", "按键侧音", "发身份码侧音", "按键侧音+发身份码侧音"},
                            {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone",
                             "KB DTMFST + Send ANI DTMFST"});
      }},
-    {&frm_option::Combo_ponmsg, &RadioData::Para_ponmsg,
+    {&frm_option::Combo_ponmsg, RadioData::Para_ponmsg,
      [](bool zh) {
          return pick_items(zh, {"满屏", "显示字符"}, {"Full", "MSG"});
      }},
-    {&frm_option::Combo_roger, &RadioData::Para_roger,
+    {&frm_option::Combo_roger, RadioData::Para_roger,
      [](bool zh) {
          return pick_items(zh, {"关闭", "开启"}, {"OFF", "ON"});
      }},
-    {&frm_option::Combo_vox, &RadioData::Para_vox,
+    {&frm_option::Combo_vox, RadioData::Para_vox,
      [](bool zh) { return number_items(1, 10, 1, {zh ? "关" : "OFF"}); }},
-    {&frm_option::Combo_abr, &RadioData::Para_abr,
+    {&frm_option::Combo_abr, RadioData::Para_abr,
      [](bool zh) { return number_items(1, 5, 1, {zh ? "关" : "OFF"}); }},
-    {&frm_option::Combo_sc_rev, &RadioData::Para_sc_rev,
+    {&frm_option::Combo_sc_rev, RadioData::Para_sc_rev,
      [](bool zh) {
          return pick_items(zh, {"时间", "载波", "搜索"}, {"TO", "CO", "SE"});
      }},
-    {&frm_option::Combo_ptt_id, &RadioData::Para_ptt_id,
+    {&frm_option::Combo_ptt_id, RadioData::Para_ptt_id,
      [](bool zh) {
          return pick_items(zh, {"关", "按下发码", "松开发码", "两者均发"},
                            {"OFF", "BOT", "EOT", "BOTH"});
      }},
-    {&frm_option::Combo_ptt_lt, &RadioData::Para_ptt_lt, [](bool) { return number_items(0, 30); }},
-    {&frm_option::Combo_save, &RadioData::Para_save,
+    {&frm_option::Combo_ptt_lt, RadioData::Para_ptt_lt, [](bool) { return number_items(0, 30); }},
+    {&frm_option::Combo_save, RadioData::Para_save,
      [](bool zh) {
          return pick_items(zh, {"关", "1:1", "1:2", "1:3", "1:4"},
                            {"OFF", "1:1", "1:2", "1:3", "1:4"});
      }},
-    {&frm_option::Combo_wt_led, &RadioData::Para_wt_led,
+    {&frm_option::Combo_wt_led, RadioData::Para_wt_led,
      [](bool zh) {
          return pick_items(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
      }},
-    {&frm_option::Combo_rx_led, &RadioData::Para_rx_led,
+    {&frm_option::Combo_rx_led, RadioData::Para_rx_led,
      [](bool zh) {
          return pick_items(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
      }},
-    {&frm_option::Combo_tx_led, &RadioData::Para_tx_led,
+    {&frm_option::Combo_tx_led, RadioData::Para_tx_led,
      [](bool zh) {
          return pick_items(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
      }},
-    {&frm_option::Combo_ste, &RadioData::Para_ste,
+    {&frm_option::Combo_ste, RadioData::Para_ste,
      [](bool zh) {
          return pick_items(zh, {"关闭", "开启"}, {"OFF", "ON"});
      }},
-    {&frm_option::Combo_Rp_Ste, &RadioData::Para_rp_ste,
+    {&frm_option::Combo_Rp_Ste, RadioData::Para_rp_ste,
      [](bool zh) { return number_items(100, 1000, 100, {zh ? "关闭" : "OFF"}); }},
-    {&frm_option::Combo_RPT_RL, &RadioData::Para_rpt_rl,
+    {&frm_option::Combo_RPT_RL, RadioData::Para_rpt_rl,
      [](bool zh) { return number_items(100, 1000, 100, {zh ? "关闭" : "OFF"}); }},
-    {&frm_option::Combo_Tdr_ab, &RadioData::Para_tdr_ab,
+    {&frm_option::Combo_Tdr_ab, RadioData::Para_tdr_ab,
      [](bool zh) {
          return pick_items(zh, {"关", "开"}, {"OFF", "ON"});
      }},
-    {&frm_option::Combo_pri, &RadioData::Para_pri,
+    {&frm_option::Combo_pri, RadioData::Para_pri,
      [](bool) {
          Items items;
          for (int n = 1; n <= 128; ++n) items.push_back("CH-" + std::to_string(n));
          return items;
      }},
-    {&frm_option::Combo_AL_Mode, &RadioData::Para_al_mode,
+    {&frm_option::Combo_AL_Mode, RadioData::Para_al_mode,
      [](bool zh) {
          return pick_items(zh, {"现场", "发射报警音", "发射报警码"}, {"SITE", "TONE", "CODE"});
      }},
@@ -126,13 +126,13 @@ const std::array<SettingsList, 23> kSettingsLists{{
 // Check boxes that store a whole byte: 1 checked, 0 otherwise.
 struct ByteCheck {
     ui::CheckBox frm_option::*box;
-    Cell RadioData::*para;
+    Cell para;
 };
 const std::array<ByteCheck, 4> kByteChecks{{
-    {&frm_option::Check_tdr, &RadioData::Para_tdr},
-    {&frm_option::Check_Beep, &RadioData::Para_beep},
-    {&frm_option::Check_bcl, &RadioData::Para_bcl},
-    {&frm_option::Check_Lock, &RadioData::Para_lock},
+    {&frm_option::Check_tdr, RadioData::Para_tdr},
+    {&frm_option::Check_Beep, RadioData::Para_beep},
+    {&frm_option::Check_bcl, RadioData::Para_bcl},
+    {&frm_option::Check_Lock, RadioData::Para_lock},
 }};
 
 // Check boxes of the flag byte 42, in the order the display unchecks and checks them.
@@ -673,18 +673,18 @@ void frm_option::Lay_out() {
 void frm_option::Wire_settings() {
     for (const SettingsList& s : kSettingsLists) {
         ui::ComboBox& list = this->*s.list;
-        const Cell RadioData::*para = s.para;
-        list.Click = [this, &list, para] { Settings_list_Click(list, d_.*para); };
+        const Cell para = s.para;
+        list.Click = [this, &list, para] { Settings_list_Click(list, para); };
         list.KeyPress = [](int& key) { key = 0; };
         list.Change = [this, &list, para] {
-            Undo_list_edit(list, vq::clamp_index(d_.Option_para[d_.*para], list.ListCount()));
+            Undo_list_edit(list, vq::clamp_index(d_.Option_para[para], list.ListCount()));
         };
     }
     Combo_AL_Mode.Click = [this] { Combo_AL_Mode_Click(); };
     for (const ByteCheck& c : kByteChecks) {
         ui::CheckBox& box = this->*c.box;
-        const Cell RadioData::*para = c.para;
-        box.Click = [this, &box, para] { Check_byte_Click(box, d_.*para); };
+        const Cell para = c.para;
+        box.Click = [this, &box, para] { Check_byte_Click(box, para); };
     }
     Check_Autolk.Click = [this] { Check_Autolk_Click(); };
     for (const FlagCheck& c : kFlagChecks) {

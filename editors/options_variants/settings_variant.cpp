@@ -64,7 +64,7 @@ enum class Enc {
 };
 
 struct Setting {
-    Cell RadioData::*para;  // the byte (the first of a Code's six, a Range's two)
+    Cell para;  // the byte (the first of a Code's six, a Range's two)
     Enc enc;
     Member<ui::ComboBox> list = nullptr;
     Member<ui::CheckBox> check = nullptr;
@@ -73,16 +73,16 @@ struct Setting {
     Cell mask = 0;
 };
 
-Setting list(Cell RadioData::*para, Member<ui::ComboBox> l) {
+Setting list(Cell para, Member<ui::ComboBox> l) {
     return {para, Enc::List, l};
 }
-Setting check(Cell RadioData::*para, Member<ui::CheckBox> c) {
+Setting check(Cell para, Member<ui::CheckBox> c) {
     return {para, Enc::Check, nullptr, c};
 }
 Setting flag(Member<ui::CheckBox> c, Cell mask) {
-    return {&RadioData::Para_flags, Enc::Flag, nullptr, c, nullptr, nullptr, nullptr, mask};
+    return {RadioData::Para_flags, Enc::Flag, nullptr, c, nullptr, nullptr, nullptr, mask};
 }
-Setting text(Cell RadioData::*para, Enc enc, Member<ui::TextBox> t) {
+Setting text(Cell para, Enc enc, Member<ui::TextBox> t) {
     return {para, enc, nullptr, nullptr, t};
 }
 
@@ -91,45 +91,45 @@ Setting text(Cell RadioData::*para, Enc enc, Member<ui::TextBox> t) {
 // field here are collected as 0; Check_ANI, Combo_ring, Combo_pf1, Combo_pf2, Check_comp and
 // the transmit range have no byte and stay as the set-up or the user left them.
 const std::array<Setting, 35> kSettings{{
-    list(&RadioData::Para_tot, &SV::Combo_tot),
-    list(&RadioData::Para_sql, &SV::Combo_sql_le),
-    list(&RadioData::Para_voice, &SV::Combo_voice),
-    {&RadioData::Para_work_mode, Enc::Work_mode, nullptr, nullptr, nullptr, &SV::Option_chann,
+    list(RadioData::Para_tot, &SV::Combo_tot),
+    list(RadioData::Para_sql, &SV::Combo_sql_le),
+    list(RadioData::Para_voice, &SV::Combo_voice),
+    {RadioData::Para_work_mode, Enc::Work_mode, nullptr, nullptr, nullptr, &SV::Option_chann,
      &SV::Option_freq},
-    text(&RadioData::Para_chann_total, Enc::Count, &SV::Text_chann_total),
-    {&RadioData::Para_flags, Enc::Work_band, nullptr, nullptr, nullptr, &SV::Option_band_b,
+    text(RadioData::Para_chann_total, Enc::Count, &SV::Text_chann_total),
+    {RadioData::Para_flags, Enc::Work_band, nullptr, nullptr, nullptr, &SV::Option_band_b,
      &SV::Option_band_a, 0x80},
-    check(&RadioData::Para_tdr, &SV::Check_tdr),
+    check(RadioData::Para_tdr, &SV::Check_tdr),
     flag(&SV::Check_chann_menu, 0x01),
     flag(&SV::Check_chann_init, 0x02),
     flag(&SV::Check_chann_syn, 0x20),
     flag(&SV::Check_alarm_09old, 0x40),
-    list(&RadioData::Para_mdf_a, &SV::Combo_MDF_A),
-    list(&RadioData::Para_mdf_b, &SV::Combo_MDF_B),
-    list(&RadioData::Para_dtmfst, &SV::Combo_dtmfst),
-    list(&RadioData::Para_vox, &SV::Combo_vox),
-    list(&RadioData::Para_abr, &SV::Combo_abr),
-    list(&RadioData::Para_sc_rev, &SV::Combo_sc_rev),
-    list(&RadioData::Para_ptt_id, &SV::Combo_ptt_id),
-    list(&RadioData::Para_ptt_lt, &SV::Combo_ptt_lt),
-    check(&RadioData::Para_lock, &SV::Check_Lock),
-    check(&RadioData::Para_autolk, &SV::Check_Autolk),
-    check(&RadioData::Para_bcl, &SV::Check_bcl),
-    check(&RadioData::Para_beep, &SV::Check_Beep),
-    list(&RadioData::Para_save, &SV::Combo_save),
+    list(RadioData::Para_mdf_a, &SV::Combo_MDF_A),
+    list(RadioData::Para_mdf_b, &SV::Combo_MDF_B),
+    list(RadioData::Para_dtmfst, &SV::Combo_dtmfst),
+    list(RadioData::Para_vox, &SV::Combo_vox),
+    list(RadioData::Para_abr, &SV::Combo_abr),
+    list(RadioData::Para_sc_rev, &SV::Combo_sc_rev),
+    list(RadioData::Para_ptt_id, &SV::Combo_ptt_id),
+    list(RadioData::Para_ptt_lt, &SV::Combo_ptt_lt),
+    check(RadioData::Para_lock, &SV::Check_Lock),
+    check(RadioData::Para_autolk, &SV::Check_Autolk),
+    check(RadioData::Para_bcl, &SV::Check_bcl),
+    check(RadioData::Para_beep, &SV::Check_Beep),
+    list(RadioData::Para_save, &SV::Combo_save),
     flag(&SV::Check_Alarm_Sound, 0x08),
     flag(&SV::Check_radio, 0x10),
-    list(&RadioData::Para_tdr_ab, &SV::Combo_Tdr_ab),
-    list(&RadioData::Para_wt_led, &SV::Combo_wt_led),
-    list(&RadioData::Para_rx_led, &SV::Combo_rx_led),
-    list(&RadioData::Para_tx_led, &SV::Combo_tx_led),
-    text(&RadioData::Para_pwd_1, Enc::Code, &SV::Text_menu_pwd),
-    text(&RadioData::Para_rx_min_hi, Enc::Range, &SV::Text_pvfo_d0),
-    text(&RadioData::Para_rx_max_hi, Enc::Range, &SV::Text_pvfo_d1),
+    list(RadioData::Para_tdr_ab, &SV::Combo_Tdr_ab),
+    list(RadioData::Para_wt_led, &SV::Combo_wt_led),
+    list(RadioData::Para_rx_led, &SV::Combo_rx_led),
+    list(RadioData::Para_tx_led, &SV::Combo_tx_led),
+    text(RadioData::Para_pwd_1, Enc::Code, &SV::Text_menu_pwd),
+    text(RadioData::Para_rx_min_hi, Enc::Range, &SV::Text_pvfo_d0),
+    text(RadioData::Para_rx_max_hi, Enc::Range, &SV::Text_pvfo_d1),
     // Byte 43 has no control and always goes out as 0, as every byte without a field.
-    {&RadioData::Para_byte_43, Enc::List},
+    {RadioData::Para_byte_43, Enc::List},
     // Bit 2 of byte 42 likewise: no entry sets it.
-    {&RadioData::Para_flags, Enc::Flag, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
+    {RadioData::Para_flags, Enc::Flag, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
 }};
 
 // How a VFO record byte holds its control's value.
@@ -975,7 +975,7 @@ void Settings_variant::Rx_frames_to_image() {
 void Settings_variant::Show_option_para() {
     auto byte = [this](int n) { return d_.Stage_image[n / 16][n % 16]; };
     for (const Setting& s : kSettings) {
-        const int n = d_.*s.para;
+        const int n = s.para;
         const Cell b = byte(n);
         switch (s.enc) {
             case Enc::List:
@@ -1072,7 +1072,7 @@ void Settings_variant::Collect_option_para() {
         return static_cast<Cell>(std::max(l.ListIndex(), 0));
     };
     for (const Setting& s : kSettings) {
-        const int n = d_.*s.para;
+        const int n = s.para;
         switch (s.enc) {
             case Enc::List:
                 buf[n] = s.list ? index(this->*s.list) : 0;

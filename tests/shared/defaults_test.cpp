@@ -19,8 +19,8 @@ protected:
         for (int r = 0; r <= 495; ++r) {
             for (int c = 0; c < 16; ++c) d.Radio_image[r][c] = 0xFF;
         }
-        vq::Para_idx_init(d);
     }
+    // No start-up step runs: a fresh RadioData addresses every setting by its own byte.
     vq::RadioData d;
 };
 
