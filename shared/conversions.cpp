@@ -9,8 +9,7 @@ namespace vq {
 
 namespace {
 
-constexpr int kUnitsDecimals = 5;  // 10 Hz units: five decimals of MHz
-constexpr std::int64_t kUnitsPerMhz = 100'000;
+constexpr int kUnitsDecimals = 5;            // 10 Hz units: five decimals of MHz
 constexpr std::int64_t kRasterFine = 250;    // 2.5 kHz in 10 Hz units
 constexpr std::int64_t kRasterCoarse = 625;  // 6.25 kHz in 10 Hz units
 constexpr std::size_t kFreqTextWidth = 9;
@@ -43,13 +42,14 @@ std::int64_t snap_to_raster(std::int64_t units) {
     return coarse_rest >= fine_rest ? units - fine_rest : units - coarse_rest;
 }
 
-std::string freq_text(std::int64_t units) {
-    std::string text = std::to_string(units / kUnitsPerMhz);
-    std::string fraction = std::to_string(kUnitsPerMhz + units % kUnitsPerMhz).substr(1);
-    std::size_t last = fraction.find_last_not_of('0');
-    // A whole number keeps a trailing point; the point is never doubled.
-    text += ".";
-    if (last != std::string::npos) text += fraction.substr(0, last + 1);
+std::string freq_five_decimals(std::int64_t units) {
+    std::string fraction = std::to_string(units % kUnitsPerMhz);
+    fraction.insert(0, static_cast<std::size_t>(kUnitsDecimals) - fraction.size(), '0');
+    return std::to_string(units / kUnitsPerMhz) + "." + fraction;
+}
+
+std::string freq_nine_chars(std::int64_t units) {
+    std::string text = freq_five_decimals(units);
     if (text.size() < kFreqTextWidth) text.resize(kFreqTextWidth, '0');
     return text;
 }
@@ -58,7 +58,7 @@ bool Freq_store(RadioData& d, std::string& text, int row, int col) {
     if (row < 0 || row > kImageMaxRow || col < 0 || col + 3 > kImageMaxCol) return false;
     std::optional<std::int64_t> units = freq_units(text);
     if (!units) return false;
-    text = freq_text(snap_to_raster(*units));
+    text = freq_nine_chars(snap_to_raster(*units));
     Freq_to_bcd(d, text);
     auto& cells = d.Radio_image[row];
     cells[col] = d.Freq_bcd4;
@@ -107,6 +107,12 @@ Byte Chr_to_code(const std::string& text) {
         if (sign == c) return value;
     }
     return kNoCharCode;
+}
+
+std::string Cov_i2b(int x) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const int b = x & 0xFF;
+    return {kHex[b >> 4], kHex[b & 15], ' '};
 }
 
 std::string FM_freq_text(const std::string& text, int flag) {

@@ -1,6 +1,7 @@
 // Frequency and character conversions shared by the editors: the channel frequency format
-// (eight packed BCD digits in 10 Hz units, least significant byte first), the one-byte
-// character code of the alignment texts, and the five-decimal FM band-limit text.
+// (eight packed BCD digits in 10 Hz units, least significant byte first) and the texts of a
+// frequency, the one-byte character code of the alignment texts, the hexadecimal text of a
+// byte, and the five-decimal FM band-limit text.
 //
 // Frequencies are handled as whole 10 Hz units read exactly from the text's digits; the
 // 1 Hz digit and anything below it is dropped.
@@ -15,6 +16,9 @@
 
 namespace vq {
 
+// 10 Hz units in one MHz: every frequency of the program counts in 10 Hz units.
+constexpr std::int64_t kUnitsPerMhz = 100'000;
+
 // Highest frequency the BCD format holds, in 10 Hz units (999.99999 MHz).
 constexpr std::int64_t kFreqUnitsMax = 99'999'999;
 
@@ -26,10 +30,15 @@ std::optional<std::int64_t> freq_units(std::string_view text);
 // smaller remainder; on equal remainders the 2.5 kHz raster wins.
 std::int64_t snap_to_raster(std::int64_t units);
 
-// The canonical channel-frequency text of a frequency in 10 Hz units: the shortest decimal
-// form in MHz, a trailing point for a whole number, then filled with "0" to 9 characters
-// (145.5 MHz -> "145.50000", 50.5 MHz -> "50.500000", 0 -> "0.0000000").
-std::string freq_text(std::int64_t units);
+// A frequency in 10 Hz units as whole MHz, a point and five decimals (units >= 0):
+// 14550000 -> "145.50000", 500000 -> "5.00000", 0 -> "0.00000".
+std::string freq_five_decimals(std::int64_t units);
+
+// The channel-frequency text Freq_store writes back: the five-decimal text filled with "0"
+// to nine characters, which is the shortest decimal form with a trailing point for a whole
+// number, filled (0 <= units <= kFreqUnitsMax): 14550000 -> "145.50000",
+// 5050000 -> "50.500000", 0 -> "0.0000000".
+std::string freq_nine_chars(std::int64_t units);
 
 // Snaps the frequency of `text` to the raster, rewrites `text` to the canonical form and
 // stores its four BCD bytes into Radio_image (row, col .. col + 3), least significant byte
@@ -53,6 +62,10 @@ Byte Chr_to_code(const std::string& text);
 
 // The code that Chr_to_code gives for a text outside the character set.
 constexpr Byte kNoCharCode = 11;
+
+// A byte as two upper-case hexadecimal digits and a blank: 0x9E -> "9E ". Only the low
+// byte of x counts, so the text always has two digits.
+std::string Cov_i2b(int x);
 
 // The FM band-limit text: with flag 0 (every caller's) the number the text starts with
 // (read as a typed entry, see entered_number; 0 when too large), rounded to a whole number

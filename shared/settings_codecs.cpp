@@ -5,11 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "shared/conversions.h"
+
 namespace vq {
 
 namespace {
 
-constexpr std::int64_t kUnitsPerMhz = 100'000;  // 10 Hz units
 constexpr std::int64_t kFreqUnitsLimit = 1000 * kUnitsPerMhz;
 constexpr int kOffsetStepKhz = 50;
 
@@ -124,8 +125,7 @@ std::int64_t snap_to_250hz(std::int64_t units) {
 }
 
 std::string freq_normal_text(std::int64_t units) {
-    std::int64_t snapped = snap_to_250hz(units);
-    return std::to_string(snapped / kUnitsPerMhz) + "." + zero_padded(snapped % kUnitsPerMhz, 5);
+    return freq_five_decimals(snap_to_250hz(units));
 }
 
 std::string freq_low_default(double low_limit) {

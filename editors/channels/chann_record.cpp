@@ -1,6 +1,6 @@
 #include "editors/channels/chann_record.h"
 
-#include <cstdio>
+#include <cstdint>
 
 #include "platform/ui/utf8.h"
 #include "shared/conversions.h"
@@ -72,14 +72,10 @@ void table_freq(RadioData& d, int n, const char* mhz) {
 }  // namespace
 
 std::string Cov_Freq(int b0, int b1, int b2, int b3) {
-    // 10 Hz units, each nibble at face value.
-    const long long units = nibble_high(b3) * 10'000'000LL + nibble_low(b3) * 1'000'000LL +
-                            nibble_high(b2) * 100'000LL + nibble_low(b2) * 10'000LL +
-                            nibble_high(b1) * 1'000LL + nibble_low(b1) * 100LL +
-                            nibble_high(b0) * 10LL + nibble_low(b0);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%lld.%05lld", units / 100'000, units % 100'000);
-    return buf;
+    // 10 Hz units, most significant byte first, each nibble at face value.
+    std::int64_t units = 0;
+    for (int b : {b3, b2, b1, b0}) units = units * 100 + nibble_high(b) * 10 + nibble_low(b);
+    return vq::freq_five_decimals(units);
 }
 
 std::string Tone_show(const RadioData& d, int lo, int hi, ToneColumn column) {
@@ -208,12 +204,6 @@ void Chann_para_init_VHF(RadioData& d) {
             Sub_InPut(d, tone, n, 10);
         }
     }
-}
-
-std::string Cov_i2b(int x) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02X ", static_cast<unsigned>(x) & 0xFFFFu);
-    return buf;
 }
 
 const std::array<const char*, 13> kNewChannelTexts = {"",  "",    "",    "",   "OFF", "OFF", "HIGH",

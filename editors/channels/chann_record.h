@@ -57,9 +57,6 @@ void Chann_para_init_VHF_bf(vq::RadioData& d);
 // The second built-in table, channels 0..15 (nothing uses it).
 void Chann_para_init_VHF(vq::RadioData& d);
 
-// Two upper-case hexadecimal digits and a blank: 0x9E -> "9E ".
-std::string Cov_i2b(int x);
-
 // The record bytes a channel gets when its receive frequency is first entered: tones off,
 // high power, wide, PTT-ID off, busy lock off, scan add on, signal code 1, no name.
 void New_channel_record(vq::RadioData& d, int n);

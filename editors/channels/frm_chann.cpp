@@ -160,7 +160,7 @@ std::string frm_chann::Cov_Freq(int b0, int b1, int b2, int b3) const {
 }
 
 std::string frm_chann::Cov_i2b(int x) const {
-    return chann::Cov_i2b(x);
+    return vq::Cov_i2b(x);
 }
 
 void frm_chann::Chann_para_init_VHF_bf() {

@@ -9,7 +9,6 @@ namespace fm {
 
 namespace {
 
-constexpr std::int64_t kUnitsPerMhz = 100'000;  // 10 Hz units
 constexpr int kDigits = 8;
 constexpr int kNameByte = 8;  // first byte of the name field
 
@@ -56,22 +55,10 @@ void Stage_init(Stage& stage) {
         for (int c = 0; c < static_cast<int>(row.size()); ++c) row[c] = c < kRecordBytes ? 255 : 0;
 }
 
-std::string freq_text(std::int64_t units) {
-    std::string decimals = std::to_string(units % kUnitsPerMhz);
-    decimals.insert(0, 5 - decimals.size(), '0');
-    return std::to_string(units / kUnitsPerMhz) + "." + decimals;
-}
-
 std::string Cov_Freq(std::span<const Cell, 8> digits) {
     std::int64_t units = 0;
     for (Cell d : digits) units = units * 10 + d;
-    return freq_text(units);
-}
-
-std::string Cov_i2b(Cell value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    const int b = value & 0xFF;
-    return {kHex[b >> 4], kHex[b & 15], ' '};
+    return vq::freq_five_decimals(units);
 }
 
 PresetTexts preset_texts(std::span<const Cell, kRecordBytes> record) {
@@ -145,7 +132,7 @@ std::string edge_text(std::string_view text) {
 FreqEntry frequency_entry(std::string_view typed) {
     std::optional<double> v = typed_value(typed);
     if (v && *v >= kFmLowest && *v <= kFmHighest)
-        return {FreqOutcome::kAccepted, freq_text(*freq_units(typed))};
+        return {FreqOutcome::kAccepted, vq::freq_five_decimals(*freq_units(typed))};
     if (!vq::trim_blanks(typed).empty()) return {FreqOutcome::kOutOfRange, kFmLowestText};
     return {FreqOutcome::kCleared, ""};
 }

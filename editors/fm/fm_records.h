@@ -40,15 +40,9 @@ constexpr const char* kFmLowestText = "87.50000";
 // Fills the staging table as the window's load does: preset columns 0xFF, the rest 0.
 void Stage_init(Stage& stage);
 
-// The text of a frequency in 10 Hz units: whole MHz, a point and five decimals
-// (88.9 MHz -> "88.90000", 5 MHz -> "5.00000").
-std::string freq_text(std::int64_t units);
-
-// Eight frequency digits (100 MHz .. 10 Hz) to the frequency text.
+// Eight frequency digits (100 MHz .. 10 Hz) to the frequency text with five decimals
+// (8 8 9 0 0 0 0 0 -> "88.90000"; digits above 9 count at face value).
 std::string Cov_Freq(std::span<const Cell, 8> digits);
-
-// A byte as two upper-case hexadecimal digits and a blank (0x3F -> "3F ").
-std::string Cov_i2b(Cell value);
 
 // What a preset record shows: both texts empty for an empty preset (all frequency digits
 // 0) and for an erased one (a frequency byte that is no digit); else the frequency text

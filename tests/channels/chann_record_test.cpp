@@ -214,7 +214,7 @@ TEST_F(ChannRecord, SecondTableCoversSixteenChannels) {
     EXPECT_EQ(d.Radio_image[16][0], 0x12);
 }
 
-TEST_F(ChannRecord, NewDeleteAndHexHelpers) {
+TEST_F(ChannRecord, NewDeleteAndLastCharacter) {
     set_row(2, {0x00, 0x00, 0x55, 0x14, 0x00, 0x00, 0x55, 0x14, 9, 9, 9, 9, 9, 9, 9, 9});
     d.Radio_image[258][0] = 0x41;
     chann::New_channel_record(d, 2);
@@ -225,8 +225,6 @@ TEST_F(ChannRecord, NewDeleteAndHexHelpers) {
     EXPECT_EQ(hex_row(d.Radio_image[2]), kErased);
     EXPECT_EQ(hex_row(d.Radio_image[258]), kErased);
 
-    EXPECT_EQ(chann::Cov_i2b(0x9E), "9E ");
-    EXPECT_EQ(chann::Cov_i2b(5), "05 ");
     EXPECT_EQ(chann::Str_del_space("ab c  "), "c");
     EXPECT_EQ(chann::Str_del_space("   "), "");
 }

@@ -67,7 +67,7 @@ TEST_F(FreqStore, EveryRasterPointComesBackUnchanged) {
     int failures = 0;
     for (std::int64_t step : {250, 625}) {  // 2.5 kHz and 6.25 kHz in 10 Hz units
         for (std::int64_t units = 0; units <= vq::kFreqUnitsMax; units += step) {
-            std::string text = vq::freq_text(units);
+            std::string text = vq::freq_nine_chars(units);
             const std::string expected = text;
             bool stored = vq::Freq_store(d, text, 0, 0);
             std::int64_t decoded = 0;
@@ -81,6 +81,33 @@ TEST_F(FreqStore, EveryRasterPointComesBackUnchanged) {
         }
     }
     EXPECT_EQ(failures, 0);
+}
+
+// The two texts of a frequency differ only below 100 MHz, where the nine-character one has
+// one "0" more, and at 0.
+TEST(FreqTexts, FiveDecimalsAndNineCharacters) {
+    struct Case {
+        std::int64_t units;
+        const char* five_decimals;
+        const char* nine_chars;
+    };
+    const Case cases[] = {
+        {14550000, "145.50000", "145.50000"}, {99999999, "999.99999", "999.99999"},
+        {5050000, "50.50000", "50.500000"},   {500000, "5.00000", "5.0000000"},
+        {1, "0.00001", "0.0000100"},          {0, "0.00000", "0.0000000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vq::freq_five_decimals(c.units), c.five_decimals) << c.units;
+        EXPECT_EQ(vq::freq_nine_chars(c.units), c.nine_chars) << c.units;
+    }
+    EXPECT_EQ(vq::freq_five_decimals(166'666'665), "1666.66665");  // beyond the BCD format
+}
+
+TEST(ByteHexText, TwoUpperCaseDigitsAndABlank) {
+    const std::pair<int, const char*> cases[] = {
+        {0x9E, "9E "}, {5, "05 "}, {0, "00 "}, {0x3F, "3F "}, {0xAB, "AB "}, {0xFF, "FF "},
+    };
+    for (const auto& [x, text] : cases) EXPECT_EQ(vq::Cov_i2b(x), text) << x;
 }
 
 TEST(FreqToBcd, SplitsTheDigitsMostSignificantFirst) {
