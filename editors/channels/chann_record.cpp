@@ -18,12 +18,11 @@ constexpr int kListCtcssLast = 2000;
 constexpr int kListDcsLast = 2210;
 constexpr int kListTenthsBase = 599;  // list item i (1..2000) is (599 + i) / 10 Hz
 
-// Byte 15 of a record.
-constexpr int kWide = 0x40;
-constexpr int kBusyLock = 0x08;
-constexpr int kScanAdd = 0x04;
-constexpr int kPttIdMask = 0x03;
-constexpr Cell kNewFlags = 0x44;  // wide, scan add on
+constexpr Cell kNewFlags = kWide | kScanAdd;  // 0x44
+// The signal-code byte of the second table's channels 8..15: code "1" under a high
+// nibble of 1, which the editor does not interpret.
+constexpr Cell kUhfSignalByte = 0x10;
+constexpr int kRecordsPerReply = 4;  // a reply's 64 data bytes
 
 const std::array<const char*, 4> kPttIdTexts = {"OFF", "BOT", "EOT", "BOTH"};
 
@@ -52,24 +51,45 @@ bool name_char(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
 }
 
+void fill(RadioData& d, int row, int first, int count, Cell value) {
+    for (int c = first; c < first + count; ++c) d.Radio_image[row][c] = value;
+}
+
 // Base bytes of a channel of a built-in table: frequencies 0, tones off, power high,
 // signal code 1, wide and scan add on.
 void table_base(RadioData& d, int n) {
-    auto& r = d.Radio_image[n];
-    for (int c = 0; c <= 7; ++c) r[c] = 0;
-    for (int c = 8; c <= 11; ++c) r[c] = kEmpty;
-    for (int c = 12; c <= 14; ++c) r[c] = 0;
-    r[15] = kNewFlags;
+    fill(d, n, kRxFreq, 2 * kFreqBytes, 0);
+    fill(d, n, kRxTone, 4, kEmpty);  // both tone words
+    fill(d, n, kSignalCode, 3, 0);   // signal code, the unused byte, power
+    d.Radio_image[n][kFlags] = kNewFlags;
 }
 
 // Receive and transmit frequency of a built-in table's channel.
 void table_freq(RadioData& d, int n, const char* mhz) {
-    std::string rx = mhz, tx = mhz;
-    vq::Freq_store(d, rx, n, 0);
-    vq::Freq_store(d, tx, n, 4);
+    Store_rx_freq(d, n, mhz);
+    Store_tx_freq(d, n, mhz);
+}
+
+// A reply's data bytes follow its 'X' header, at 0 or 1 of the stored row.
+template <typename Rx>
+void unpack_replies(RadioData& d, const Rx& rx, int first_reply, int first_row, int channels) {
+    for (int n = 0; n < channels; ++n) {
+        const auto& reply = rx[first_reply + n / kRecordsPerReply];
+        const int data = reply[0] != 'X' && reply[1] == 'X' ? 5 : 4;
+        const int at = data + kRecordBytes * (n % kRecordsPerReply);
+        for (int c = 0; c < kRecordBytes; ++c) d.Radio_image[first_row + n][c] = reply[at + c];
+    }
 }
 
 }  // namespace
+
+bool Channel_empty(const RadioData& d, int n) {
+    return d.Radio_image[n][kRxFreq] == kEmpty;
+}
+
+bool Name_empty(const RadioData& d, int n) {
+    return d.Radio_image[kNameBase + n][0] == kEmpty;
+}
 
 std::string Cov_Freq(int b0, int b1, int b2, int b3) {
     // 10 Hz units, most significant byte first, each nibble at face value.
@@ -88,19 +108,21 @@ std::string Tone_show(const RadioData& d, int lo, int hi, ToneColumn column) {
 
 std::array<std::string, 12> Para_texts(const RadioData& d, int n) {
     const auto& r = d.Radio_image[n];
-    const bool tx_on = r[4] != kEmpty;
+    const bool tx_on = r[kTxFreq] != kEmpty;
+    auto freq = [&r](int at) { return Cov_Freq(r[at], r[at + 1], r[at + 2], r[at + 3]); };
+    const int flags = r[kFlags];
     std::array<std::string, 12> t;
     t[1] = "VHF/UHF ";
-    t[2] = Cov_Freq(r[0], r[1], r[2], r[3]);
-    t[3] = tx_on ? Cov_Freq(r[4], r[5], r[6], r[7]) : "";
-    t[4] = Tone_show(d, r[8], r[9], ToneColumn::Decode);
-    t[5] = tx_on ? Tone_show(d, r[10], r[11], ToneColumn::Encode) : "";
-    t[6] = (r[14] & 1) ? "LOW" : "HIGH";
-    t[7] = (r[15] & kWide) ? "W" : "N";
-    t[8] = kPttIdTexts[r[15] & kPttIdMask];
-    t[9] = (r[15] & kBusyLock) ? "ON" : "OFF";
-    t[10] = (r[15] & kScanAdd) ? "ON" : "OFF";
-    const int code = r[12] & 0x0F;
+    t[2] = freq(kRxFreq);
+    t[3] = tx_on ? freq(kTxFreq) : "";
+    t[4] = Tone_show(d, r[kRxTone], r[kRxTone + 1], ToneColumn::Decode);
+    t[5] = tx_on ? Tone_show(d, r[kTxTone], r[kTxTone + 1], ToneColumn::Encode) : "";
+    t[6] = (r[kPower] & kLowPower) ? "LOW" : "HIGH";
+    t[7] = (flags & kWide) ? "W" : "N";
+    t[8] = kPttIdTexts[flags & kPttIdMask];
+    t[9] = (flags & kBusyLock) ? "ON" : "OFF";
+    t[10] = (flags & kScanAdd) ? "ON" : "OFF";
+    const int code = r[kSignalCode] & kSignalCodeMask;
     t[11] = code > 14 ? "" : std::to_string(code + 1);
     return t;
 }
@@ -142,6 +164,57 @@ void Sub_InPut(RadioData& d, const std::string& text, int row, int col) {
     set_tone(d, row, col, {static_cast<Cell>(*t % 256), static_cast<Cell>(*t / 256)});
 }
 
+void Store_tone(RadioData& d, int n, ToneColumn column, int i) {
+    const ToneWord w = List_tone_word(i);
+    if (column == ToneColumn::Encode) return set_tone(d, n, kTxTone, w);
+    set_tone(d, n, kRxTone, w);
+    set_tone(d, n, kTxTone, w);  // the transmit tone follows
+}
+
+void Store_choice(RadioData& d, int n, Choice field, int index) {
+    // byte := (byte And keep) + unit x value, the value being the index, or (index = 0)
+    // where the first item sets the bit.
+    struct Field {
+        int byte, keep, unit;
+        bool first_item_sets;
+    };
+    constexpr int kHighNibble = 0xF0;
+    static constexpr std::array<Field, 6> kFields{{
+        {kPower, kHighNibble, 1, false},
+        {kFlags, 0xFF & ~kWide, kWide, true},
+        {kFlags, 0xFF & ~kPttIdMask, 1, false},
+        {kFlags, 0xFF & ~kBusyLock, kBusyLock, false},
+        {kFlags, 0xFF & ~kScanAdd, kScanAdd, false},
+        {kSignalCode, kHighNibble, 1, false},
+    }};
+    const Field& f = kFields[static_cast<int>(field)];
+    const int value = f.first_item_sets ? (index == 0) : index;
+    Cell& b = d.Radio_image[n][f.byte];
+    b = static_cast<Cell>((b & f.keep) + f.unit * value);
+}
+
+void Store_rx_freq(RadioData& d, int n, std::string text) {
+    vq::Freq_store(d, text, n, kRxFreq);
+}
+
+void Store_tx_freq(RadioData& d, int n, std::string text) {
+    vq::Freq_store(d, text, n, kTxFreq);
+}
+
+void Transmission_off(RadioData& d, int n) {
+    fill(d, n, kTxFreq, kFreqBytes, kEmpty);
+    Tx_tone_off(d, n);
+}
+
+void Tx_tone_off(RadioData& d, int n) {
+    set_tone(d, n, kTxTone, {kEmpty, kEmpty});
+}
+
+void Unpack_channels(RadioData& d, int channels) {
+    unpack_replies(d, d.Rx_image, 1, 0, channels);
+    unpack_replies(d, d.Rx_image2, 2, kNameBase, channels);
+}
+
 void Chann_para_init_VHF_bf(RadioData& d) {
     struct Channel {
         int n;
@@ -155,17 +228,16 @@ void Chann_para_init_VHF_bf(RadioData& d) {
         {5, "436.5"},
         {6, "155.5"},
     }};
-    for (int n = 0; n < kChannels; ++n)
-        for (int c = 0; c <= 15; ++c) d.Radio_image[n][c] = kEmpty;
+    for (int n = 0; n < kChannels; ++n) fill(d, n, 0, kRecordBytes, kEmpty);
     for (const Channel& ch : kTable) table_base(d, ch.n);
     for (const Channel& ch : kTable) table_freq(d, ch.n, ch.mhz);
-    Sub_InPut(d, "250.3", 5, 8);
-    Sub_InPut(d, "250.3", 5, 10);
-    d.Radio_image[5][14] = 1;
+    Sub_InPut(d, "250.3", 5, kRxTone);
+    Sub_InPut(d, "250.3", 5, kTxTone);
+    d.Radio_image[5][kPower] = kLowPower;
     const ToneWord d754i = List_tone_word(kListDcsLast);
-    set_tone(d, 6, 8, d754i);
-    set_tone(d, 6, 10, d754i);
-    d.Radio_image[6][14] = 1;
+    set_tone(d, 6, kRxTone, d754i);
+    set_tone(d, 6, kTxTone, d754i);
+    d.Radio_image[6][kPower] = kLowPower;
 }
 
 void Chann_para_init_VHF(RadioData& d) {
@@ -192,16 +264,17 @@ void Chann_para_init_VHF(RadioData& d) {
         {"479.995", ""},
     }};
     for (int n = 0; n < static_cast<int>(kTable.size()); ++n) table_base(d, n);
-    for (int n = 8; n < static_cast<int>(kTable.size()); ++n) d.Radio_image[n][12] = 0x10;
+    for (int n = 8; n < static_cast<int>(kTable.size()); ++n)
+        d.Radio_image[n][kSignalCode] = kUhfSignalByte;
     for (int n = 0; n < static_cast<int>(kTable.size()); ++n) {
         const std::string tone = kTable[n].tone;
         table_freq(d, n, kTable[n].mhz);
         if (tone == "D023N") {
-            set_tone(d, n, 8, {1, 0});
-            set_tone(d, n, 10, {1, 0});
+            set_tone(d, n, kRxTone, {1, 0});
+            set_tone(d, n, kTxTone, {1, 0});
         } else if (!tone.empty()) {
-            Sub_InPut(d, tone, n, 8);
-            Sub_InPut(d, tone, n, 10);
+            Sub_InPut(d, tone, n, kRxTone);
+            Sub_InPut(d, tone, n, kTxTone);
         }
     }
 }
@@ -210,17 +283,14 @@ const std::array<const char*, 13> kNewChannelTexts = {"",  "",    "",    "",   "
                                                       "W", "OFF", "OFF", "ON", "1",   ""};
 
 void New_channel_record(RadioData& d, int n) {
-    auto& r = d.Radio_image[n];
-    for (int c = 8; c <= 14; ++c) r[c] = 0;
-    r[15] = kNewFlags;
-    for (int c = 0; c <= 15; ++c) d.Radio_image[kNameBase + n][c] = kEmpty;
+    fill(d, n, kRxTone, kFlags - kRxTone, 0);  // tones off, power high, signal code 1
+    d.Radio_image[n][kFlags] = kNewFlags;
+    fill(d, kNameBase + n, 0, kRecordBytes, kEmpty);
 }
 
 void Erase_channel(RadioData& d, int n) {
-    for (int c = 0; c <= 15; ++c) {
-        d.Radio_image[n][c] = kEmpty;
-        d.Radio_image[kNameBase + n][c] = kEmpty;
-    }
+    fill(d, n, 0, kRecordBytes, kEmpty);
+    fill(d, kNameBase + n, 0, kRecordBytes, kEmpty);
 }
 
 std::string Name_cell_text(const std::string& typed) {

@@ -22,11 +22,17 @@ constexpr int kColRx = 2;
 constexpr int kColTx = 3;
 constexpr int kColDecode = 4;
 constexpr int kColEncode = 5;
+constexpr int kColPower = 6;
+constexpr int kColBandwidth = 7;
+constexpr int kColPttId = 8;
+constexpr int kColBusyLock = 9;
+constexpr int kColScanAdd = 10;
 constexpr int kColCode = 11;
 constexpr int kColName = 12;
 
 constexpr int kEnter = 13;
-constexpr int kFileRows = 496;  // the channel file holds image rows 0..495
+constexpr int kFileRows = 496;        // the channel file holds image rows 0..495
+constexpr int kNameAddress = 0x1000;  // radio address of channel 0's name record
 
 const char* const kHeaderChinese =
     "^信道号|^ 工作频段 |^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|"
@@ -40,34 +46,16 @@ const std::vector<std::string>& list_items(int col) {
     static const std::array<std::vector<std::string>, 12> kItems = [] {
         std::array<std::vector<std::string>, 12> items;
         items[kColBand] = {"VHF/UHF"};
-        items[6] = {"HIGH", "LOW"};
-        items[7] = {"W", "N"};
-        items[8] = {"OFF", "BOT", "EOT", "BOTH"};
-        items[9] = {"OFF", "ON"};
-        items[10] = {"OFF", "ON"};
+        items[kColPower] = {"HIGH", "LOW"};
+        items[kColBandwidth] = {"W", "N"};
+        items[kColPttId] = {"OFF", "BOT", "EOT", "BOTH"};
+        items[kColBusyLock] = {"OFF", "ON"};
+        items[kColScanAdd] = {"OFF", "ON"};
         for (int code = 1; code <= 15; ++code) items[kColCode].push_back(std::to_string(code));
         return items;
     }();
     return kItems[col];
 }
-
-// What a pick in columns 6..11 writes: record byte := (byte And keep) + unit x value, the
-// value being the picked index, or (index = 0) where the first item sets the bit.
-struct FieldPick {
-    int byte;
-    int keep;
-    int unit;
-    bool first_item_sets;
-};
-
-const std::array<FieldPick, 6> kFieldPicks{{
-    {14, 0xF0, 1, false},    // power: HIGH 0, LOW 1
-    {15, 0xBF, 0x40, true},  // bandwidth: W sets bit 6
-    {15, 0xFC, 1, false},    // PTT-ID
-    {15, 0xF7, 8, false},    // busy lock
-    {15, 0xFB, 4, false},    // scan add
-    {12, 0xF0, 1, false},    // signal code
-}};
 
 bool is_tone_col(int col) {
     return col == kColDecode || col == kColEncode;
@@ -179,7 +167,7 @@ void frm_chann::Sub_InPut(const std::string& text, int row, int col) {
 
 void frm_chann::Chann_para_show(int row) {
     const int n = row - 1;
-    if (d_.Radio_image[n][0] == chann::kEmpty) {
+    if (chann::Channel_empty(d_, n)) {
         Set_cell(row, kColRx, "");
         Set_cell(row, kColTx, "");
         Chann_para_del(row);
@@ -398,7 +386,7 @@ xfer::Read_plan frm_chann::Channel_reads() {
         if (k > 0) record.progress = xfer::Progress{xfer::Percent(k + 1, pairs + 1), k + 1};
         plan.steps.push_back(std::move(record));
         xfer::Read_step name;
-        name.request = xfer::Read_request(static_cast<std::uint16_t>(0x1000 + 64 * k), false);
+        name.request = xfer::Read_request(static_cast<std::uint16_t>(kNameAddress + 64 * k), false);
         name.row = d_.Rx_image2[k + 2];
         name.progress = xfer::Progress{xfer::Percent(k + 2, pairs + 1), k + 2};
         plan.steps.push_back(std::move(name));
@@ -411,39 +399,26 @@ xfer::Read_plan frm_chann::Channel_reads() {
 // 0xFF goes short, except channel 0's record.
 xfer::Write_plan frm_chann::Channel_writes() const {
     const int channels = Channel_rows();
-    auto frame = [this](int row, std::uint16_t address, bool always_full) {
-        const auto& cells = d_.Radio_image[row];
-        if (!always_full && cells[0] == chann::kEmpty) return xfer::Short_frame(address, true);
-        return xfer::Line_frame(xfer::Line_of(address, cells), true);
+    auto frame = [this](int row, int address, bool short_frame) {
+        const auto at = static_cast<std::uint16_t>(address);
+        if (short_frame) return xfer::Short_frame(at, true);
+        return xfer::Line_frame(xfer::Line_of(at, d_.Radio_image[row]), true);
     };
     xfer::Write_plan plan;
     for (int n = 0; n < channels; ++n) {
-        xfer::Write_frame record{frame(n, static_cast<std::uint16_t>(16 * n), n == 0), {}};
+        const int offset = chann::kRecordBytes * n;
+        xfer::Write_frame record{frame(n, offset, n > 0 && chann::Channel_empty(d_, n)), {}};
         if (n > 0) record.progress = xfer::Progress{xfer::Percent(n + 1, channels), n};
         plan.frames.push_back(std::move(record));
         plan.frames.push_back(
-            {frame(chann::kNameBase + n, static_cast<std::uint16_t>(0x1000 + 16 * n), false), {}});
+            {frame(chann::kNameBase + n, kNameAddress + offset, chann::Name_empty(d_, n)), {}});
     }
     return plan;
 }
 
 void frm_chann::Chann_unpack() {
-    std::array<std::array<vq::Cell, 16>, chann::kChannels> lines{};
-    // Each reply's 64 data bytes follow its 'X' header, at 0 or 1 of the stored row.
-    auto unpack = [&lines](const auto& rx, int first_row) {
-        for (int b = 0; b < chann::kChannels / 4; ++b) {
-            const auto& reply = rx[first_row + b];
-            const int at = reply[0] != 'X' && reply[1] == 'X' ? 5 : 4;
-            for (int i = 0; i < 64; ++i) lines[4 * b + i / 16][i % 16] = reply[at + i];
-        }
-    };
     const int channels = Channel_rows();
-    unpack(d_.Rx_image, 1);
-    for (int n = 0; n < channels; ++n)
-        for (int c = 0; c < 16; ++c) d_.Radio_image[n][c] = lines[n][c];
-    unpack(d_.Rx_image2, 2);
-    for (int n = 0; n < channels; ++n)
-        for (int c = 0; c < 16; ++c) d_.Radio_image[chann::kNameBase + n][c] = lines[n][c];
+    chann::Unpack_channels(d_, channels);
     for (int r = 1; r <= channels; ++r) Chann_row_show(r);
 }
 
@@ -675,22 +650,15 @@ void frm_chann::Combo_edit_Click() {
 }
 
 void frm_chann::Pick_write(int row, int col, int index) {
-    auto& r = d_.Radio_image[row - 1];
-    if (is_tone_col(col)) {
-        const chann::ToneWord w = chann::List_tone_word(index);
-        const int at = col == kColDecode ? 8 : 10;
-        r[at] = w.lo;
-        r[at + 1] = w.hi;
-        if (col == kColDecode) {
-            r[10] = r[8];
-            r[11] = r[9];
-            Chann_row_show(row);
-        }
-        return;
+    const int n = row - 1;
+    if (col == kColDecode) {
+        chann::Store_tone(d_, n, chann::ToneColumn::Decode, index);
+        Chann_row_show(row);  // the encode tone followed
+    } else if (col == kColEncode) {
+        chann::Store_tone(d_, n, chann::ToneColumn::Encode, index);
+    } else {
+        chann::Store_choice(d_, n, static_cast<chann::Choice>(col - kColPower), index);
     }
-    const FieldPick& f = kFieldPicks[col - 6];
-    const int value = f.first_item_sets ? (index == 0) : index;
-    r[f.byte] = static_cast<vq::Cell>((r[f.byte] & f.keep) + f.unit * value);
 }
 
 void frm_chann::Text_Edit_KeyPress(int& key) {
@@ -717,7 +685,7 @@ void frm_chann::Enter_rx(int row) {
         const std::string replacement = chann::Replacement_freq_text(d_);
         Set_cell(row, kColRx, replacement);
         Text_Edit.Text(replacement);
-        if (d_.Radio_image[row - 1][0] == chann::kEmpty) Chann_para_new(row);
+        if (chann::Channel_empty(d_, row - 1)) Chann_para_new(row);
     } else {
         Set_cell(row, kColRx, "");
         Set_cell(row, kColTx, "");
@@ -814,14 +782,12 @@ void frm_chann::Commit_rx(int row) {
     if (const std::optional<std::string> text = chann::Accepted_freq_text(d_, typed)) {
         if (trim_blanks(Cell(row, kColRx)).empty()) Chann_para_new(row);
         Set_cell(row, kColRx, *text);
-        std::string tx = *text;  // every accepted receive frequency makes the channel simplex
-        vq::Freq_store(d_, tx, n, 4);
+        chann::Store_tx_freq(d_, n, *text);  // every accepted receive frequency: simplex
         if (trim_blanks(Cell(row, kColTx)).empty()) {
             Set_cell(row, kColTx, Cell(row, kColRx));
             MSF_Chann.SetFocus();
         }
-        std::string rx = Cell(row, kColRx);
-        vq::Freq_store(d_, rx, n, 0);
+        chann::Store_rx_freq(d_, n, Cell(row, kColRx));
     } else if (trim_blanks(typed).empty()) {
         Set_cell(row, kColRx, "");
         Set_cell(row, kColTx, "");
@@ -831,20 +797,17 @@ void frm_chann::Commit_rx(int row) {
         const std::string replacement = chann::Replacement_freq_text(d_);
         Set_cell(row, kColRx, replacement);
         Text_Edit.Text(replacement);
-        if (d_.Radio_image[n][0] == chann::kEmpty) {
+        if (chann::Channel_empty(d_, n)) {
             Chann_para_new(row);
-            std::string tx = replacement;
-            vq::Freq_store(d_, tx, n, 4);
+            chann::Store_tx_freq(d_, n, replacement);
         }
-        std::string rx = replacement;
-        vq::Freq_store(d_, rx, n, 0);
+        chann::Store_rx_freq(d_, n, replacement);
     }
     Chann_row_show(row);
 }
 
 void frm_chann::Commit_tx(int row) {
     const int n = row - 1;
-    auto& r = d_.Radio_image[n];
     const std::string typed = Text_Edit.Text();
     const std::optional<std::string> text = chann::Accepted_freq_text(d_, typed);
     if (trim_blanks(Cell(row, kColRx)).empty() && !trim_blanks(typed).empty()) {
@@ -854,21 +817,19 @@ void frm_chann::Commit_tx(int row) {
     }
     if (text) {
         Set_cell(row, kColTx, *text);
-        std::string tx = *text;
-        vq::Freq_store(d_, tx, n, 4);
+        chann::Store_tx_freq(d_, n, *text);
     } else if (trim_blanks(typed).empty()) {
         Set_cell(row, kColTx, "");
         Set_cell(row, kColEncode, "");
-        for (int c : {4, 5, 6, 7, 10, 11}) r[c] = chann::kEmpty;
+        chann::Transmission_off(d_, n);
     } else {
         Warn("发射频率超出范围 ！", "Over the range of transmit frequency .");
         const std::string replacement = chann::Replacement_freq_text(d_);
         Set_cell(row, kColTx, replacement);
         Text_Edit.Text(replacement);
         Set_cell(row, kColEncode, "OFF");
-        std::string tx = replacement;
-        vq::Freq_store(d_, tx, n, 4);
-        r[10] = r[11] = chann::kEmpty;
+        chann::Store_tx_freq(d_, n, replacement);
+        chann::Tx_tone_off(d_, n);
     }
     Chann_row_show(row);
 }
