@@ -17,13 +17,13 @@ using emu::Byte;
 using emu::Kind;
 using linktest::bytes_from;
 using linktest::Captions;
+using linktest::kCloseRefused;
+using linktest::kEnough;
+using linktest::kFaultPanel;
 using linktest::Values;
 
 constexpr const char* kReadDone = "从对讲机中读取调整数据完毕 ！";
 constexpr const char* kWriteDone = "调整参数写入完毕 ！";
-constexpr const char* kCloseRefused = "正在进行读写操作,请勿关窗口 ！,";
-constexpr const char* kFault = "联机故障 ！";
-constexpr loop::Millis kEnough = 60'000;
 
 class AlignmentLink : public adjtest::AlignmentWindow {
 protected:
@@ -156,18 +156,7 @@ TEST_F(AlignmentLink, WriteRefusesACellOutsideAByte) {
 }
 
 TEST_F(AlignmentLink, IdentificationWithinTheNineBytes) {
-    struct Case {
-        const char* what;
-        std::vector<Byte> reply;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"0xAA at 1, 0xDD at 8", {0x06, 0xAA, 1, 2, 3, 4, 5, 6, 0xDD}, true},
-        {"0xAA at 0, 0xDD at 7", {0xAA, 1, 2, 3, 4, 5, 6, 0xDD, 0x33}, true},
-        {"0xAA at 2 after stale bytes", {0x06, 0x06, 0xAA, 1, 2, 3, 4, 5, 6, 0xDD}, false},
-        {"0xBB for 0xDD", {0x06, 0xAA, 1, 2, 3, 4, 5, 6, 0xBB}, false},
-    };
-    for (const Case& c : cases) {
+    for (const linktest::Ident_form& c : linktest::ident_forms(emu::Range_ident(136, 174))) {
         SCOPED_TRACE(c.what);
         radio.tamper = emu::Replace(Kind::Handshake, 0, c.reply);
         radio.reads.clear();
@@ -177,7 +166,8 @@ TEST_F(AlignmentLink, IdentificationWithinTheNineBytes) {
         h.advance(kEnough);
         EXPECT_EQ(last_box(), c.accepted ? kReadDone : "");
         EXPECT_EQ(radio.reads.size(), c.accepted ? 5u : 0u);
-        EXPECT_EQ(h.main().StatusBar1.PanelText(2), c.accepted ? "与对讲机数据通讯正常" : kFault);
+        EXPECT_EQ(h.main().StatusBar1.PanelText(2),
+                  c.accepted ? "与对讲机数据通讯正常" : kFaultPanel);
     }
 }
 
@@ -194,9 +184,9 @@ TEST_F(AlignmentLink, ASilentRadioGetsFourAttemptsThenTheFaultInPanelTwo) {
     h.host.clear_log();
 
     h.advance(12339 - 3000);
-    EXPECT_NE(h.main().StatusBar1.PanelText(2), kFault);
+    EXPECT_NE(h.main().StatusBar1.PanelText(2), kFaultPanel);
     h.advance(1);
-    EXPECT_EQ(h.main().StatusBar1.PanelText(2), kFault);
+    EXPECT_EQ(h.main().StatusBar1.PanelText(2), kFaultPanel);
     EXPECT_TRUE(h.boxes().empty());
     EXPECT_EQ(entry_starts(), (std::vector<loop::Millis>{15, 3100, 6185, 9270}));
     std::vector<loop::Millis> first_entry;

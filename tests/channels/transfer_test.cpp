@@ -13,14 +13,14 @@ namespace {
 using emu::Byte;
 using emu::Kind;
 using linktest::Captions;
+using linktest::kBusyBox;
+using linktest::kEnough;
+using linktest::kFailBox;
+using linktest::kReadDone;
 using linktest::Values;
 using Texts = std::vector<std::string>;
 
-constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入数据完毕 ！";
-constexpr const char* kBusy = "正在与对讲机进行读写操作 ！";
-constexpr const char* kFailed = "与对讲机联络失败 ！";
-constexpr loop::Millis kEnough = 120'000;
 
 class ChannelTransfer : public ChannelEditor {
 protected:
@@ -201,17 +201,17 @@ TEST_F(ChannelTransfer, BytesLeaveOnTheEditorsPace) {
 }
 
 TEST_F(ChannelTransfer, IdentificationStartsAtTheFirstOrSecondByte) {
-    radio.tamper = [](emu::Answer& a) {
-        if (a.kind == Kind::Handshake && a.attempt == 1)
-            a.bytes = {0x06, 0x06, 0xAA, 1, 2, 3, 4, 5, 6, 0xDD};  // 0xAA third: dropped
-        if (a.kind == Kind::Handshake && a.attempt == 2)
-            a.bytes = {0xAA, 1, 2, 3, 4, 5, 6, 0xDD, 0x00};  // 0xAA first: accepted
-    };
     set_channels(1);
-    w().Command_read_Click();
-    h.advance(kEnough);
-    EXPECT_EQ(radio.attempts, 2);
-    EXPECT_EQ(new_boxes(), Texts{kReadDone});
+    for (const linktest::Ident_form& c : linktest::ident_forms(emu::Range_ident(136, 174))) {
+        SCOPED_TRACE(c.what);
+        const int attempts = radio.attempts;
+        // A refused form is dropped and the retry's good one taken.
+        radio.tamper = linktest::in_attempt(attempts + 1, Kind::Handshake, 0, c.reply);
+        w().Command_read_Click();
+        h.advance(kEnough);
+        EXPECT_EQ(radio.attempts - attempts, c.accepted ? 1 : 2);
+        EXPECT_EQ(new_boxes(), Texts{kReadDone});
+    }
 }
 
 TEST_F(ChannelTransfer, ASilentRadioIsTriedTwiceThenReported) {
@@ -230,7 +230,7 @@ TEST_F(ChannelTransfer, ASilentRadioIsTriedTwiceThenReported) {
     EXPECT_EQ(radio.received[15].at - t0, 2810);
     EXPECT_TRUE(new_boxes().empty());
     h.advance(1);
-    EXPECT_EQ(new_boxes(), Texts{kFailed});
+    EXPECT_EQ(new_boxes(), Texts{kFailBox});
     EXPECT_EQ(h.main().StatusBar1.PanelText(2), "联机故障 ！");
     h.advance(kEnough);
     EXPECT_EQ(radio.received.size(), 16u);
@@ -246,8 +246,8 @@ TEST_F(ChannelTransfer, WhileATransferRunsTheWindowRefusesToClearOrClose) {
     w().Command_Clear.user_click();
     w().Command_close.user_click();
     w().File_open_show();
-    EXPECT_EQ(new_boxes(), (Texts{kBusy, kBusy, "正在进行读写操作,请勿进行清除操作 ！,",
-                                  "正在进行读写操作,请勿关窗口 ！,", kBusy}));
+    EXPECT_EQ(new_boxes(), (Texts{kBusyBox, kBusyBox, "正在进行读写操作,请勿进行清除操作 ！,",
+                                  "正在进行读写操作,请勿关窗口 ！,", kBusyBox}));
     EXPECT_EQ(cell(2, 2), "136.10000");
     EXPECT_FALSE(h.host.is_loaded<Form_open_chann>());
 
@@ -259,7 +259,7 @@ TEST_F(ChannelTransfer, WhileATransferRunsTheWindowRefusesToClearOrClose) {
     EXPECT_EQ(new_boxes(), Texts{"正在进行读写操作,请勿关窗口 ！,"});
 
     h.advance(kEnough);
-    EXPECT_EQ(new_boxes(), Texts{kFailed});
+    EXPECT_EQ(new_boxes(), Texts{kFailBox});
     w().Command_close.user_click();
     EXPECT_FALSE(h.host.is_loaded<frm_chann>());
     EXPECT_EQ(d().Chann_loaded, vq::kFalse);

@@ -15,12 +15,12 @@ namespace {
 using emu::Byte;
 using emu::Kind;
 using linktest::Captions;
+using linktest::kCloseRefused;
+using linktest::kEnough;
+using linktest::kReadDone;
 using linktest::Values;
 
-constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入信令参数完毕 ！";
-constexpr const char* kNoClose = "正在进行读写操作,请勿关窗口 ！,";
-constexpr loop::Millis kEnough = 60'000;
 
 class DtmfLink : public ::testing::Test {
 protected:
@@ -144,20 +144,7 @@ TEST_F(DtmfLink, ARetriedWriteSendsTheSameLinesFromLineZero) {
 }
 
 TEST_F(DtmfLink, IdentificationTakesNineBytes) {
-    struct Case {
-        const char* what;
-        std::vector<Byte> reply;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"a byte after", {0xAA, 1, 2, 3, 4, 5, 6, 0xDD, 0x33}, true},
-        {"an acknowledge in front", {0x06, 0xAA, 1, 2, 3, 4, 5, 6, 0xDD}, true},
-        {"two bytes in front", {0x06, 0x06, 0xAA, 1, 2, 3, 4, 5, 6}, false},
-        {"no 0xAA", {0x06, 0x06, 1, 2, 3, 4, 5, 6, 0xDD}, false},
-        {"0xDD one early", {0xAA, 1, 2, 3, 4, 5, 0xDD, 6, 7}, false},
-        {"eight bytes", {0xAA, 1, 2, 3, 4, 5, 6, 0xDD}, false},
-    };
-    for (const Case& c : cases) {
+    for (const linktest::Ident_form& c : linktest::ident_forms(emu::Range_ident(136, 174))) {
         SCOPED_TRACE(c.what);
         h.host.clear_log();
         radio.tamper = emu::Replace(Kind::Handshake, 0, c.reply);
@@ -274,9 +261,11 @@ TEST_F(DtmfLink, BusyRefusals) {
         {"Write", [](Harness&, frm_dtmf& f) { f.Command_Write.Click(); }, linktest::kBusyBox},
         {"Default", [](Harness&, frm_dtmf& f) { f.Command_def.user_click(); }, linktest::kBusyBox},
         {"Close", [](Harness&, frm_dtmf& f) { f.Command_close.user_click(); }, linktest::kBusyBox},
-        {"title bar", [](Harness& hh, frm_dtmf&) { hh.app.Unload<frm_dtmf>(); }, kNoClose},
-        {"Edit > DTMF", [](Harness& hh, frm_dtmf&) { hh.main().Dtmf_edit.user_click(); }, kNoClose},
-        {"language", [](Harness& hh, frm_dtmf&) { hh.main().Language_chn.user_click(); }, kNoClose},
+        {"title bar", [](Harness& hh, frm_dtmf&) { hh.app.Unload<frm_dtmf>(); }, kCloseRefused},
+        {"Edit > DTMF", [](Harness& hh, frm_dtmf&) { hh.main().Dtmf_edit.user_click(); },
+         kCloseRefused},
+        {"language", [](Harness& hh, frm_dtmf&) { hh.main().Language_chn.user_click(); },
+         kCloseRefused},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.what);
@@ -305,7 +294,7 @@ TEST_F(DtmfLink, WaitingForTheRetryStillRefusesToClose) {
     w->Command_close.user_click();
     EXPECT_EQ(last_box(), linktest::kBusyBox);
     h.main().File_exit.user_click();
-    EXPECT_EQ(last_box(), kNoClose);
+    EXPECT_EQ(last_box(), kCloseRefused);
     EXPECT_TRUE(h.host.running()) << "the refusal stops the exit";
     // Default is no close: it restores the defaults in the pause.
     image(0x0B20) = 5;
@@ -323,7 +312,7 @@ TEST_F(DtmfLink, AnExitWhileBusyIsStoppedByTheRefusal) {
     h.advance(500);
     h.main().File_exit.user_click();
     EXPECT_TRUE(h.host.running());
-    EXPECT_EQ(last_box(), kNoClose);
+    EXPECT_EQ(last_box(), kCloseRefused);
     EXPECT_TRUE(h.host.is_loaded<frm_dtmf>());
     h.advance(kEnough);
     EXPECT_EQ(last_box(), kWriteDone);

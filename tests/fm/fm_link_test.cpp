@@ -18,13 +18,13 @@ using emu::Kind;
 using linktest::bytes_from;
 using linktest::Captions;
 using linktest::concat;
+using linktest::kCloseRefused;
+using linktest::kEnough;
+using linktest::kFaultPanel;
+using linktest::kReadDone;
 using linktest::Values;
 
-constexpr loop::Millis kEnough = 60'000;
-constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入信令参数完毕 ！";
-constexpr const char* kFault = "联机故障 ！";
-constexpr const char* kClosing = "正在进行读写操作,请勿关窗口 ！,";
 
 class FmLink : public ::testing::Test {
 protected:
@@ -213,19 +213,8 @@ TEST_F(FmLink, WriteIsRefusedWhileABandBoxCannotBeStored) {
 }
 
 TEST_F(FmLink, IdentificationTable) {
-    struct Case {
-        std::vector<Byte> reply;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {{0x06, 0xAA, 1, 3, 6, 1, 7, 4, 0xBB}, true},
-        {{0xAA, 1, 3, 6, 1, 7, 4, 0xBB, 0x06}, true},
-        {{0x06, 0xAA, 1, 3, 6, 1, 7, 4, 0xBB, 0x11, 0x22, 0x33}, true},  // 12: 3 dropped
-        {{0x00, 0x06, 0xAA, 1, 3, 6, 1, 7, 4, 0xBB}, false},             // 0xAA at 2
-        {{0x06, 0xAA, 1, 3, 6, 1, 7, 4, 0xDD}, false},
-        {{0x06, 0xAA, 1, 3, 6, 1, 7, 4}, false},  // 8 bytes: never enough
-    };
-    for (const Case& c : cases) {
+    for (const linktest::Ident_form& c : linktest::ident_forms(emu::Digit_ident(136, 174))) {
+        SCOPED_TRACE(c.what);
         Harness hh;
         emu::Radio_emulator r(hh.line(1), emu::Dialect::Digit_ident_editor());
         r.tamper = emu::Replace(Kind::Handshake, 0, c.reply);
@@ -243,7 +232,7 @@ TEST_F(FmLink, IdentificationTable) {
         } else {
             EXPECT_TRUE(r.reads.empty()) << trace;
             EXPECT_EQ(r.attempts, 4) << trace;
-            EXPECT_EQ(hh.main().StatusBar1.PanelText(2), kFault) << trace;
+            EXPECT_EQ(hh.main().StatusBar1.PanelText(2), kFaultPanel) << trace;
             EXPECT_TRUE(hh.boxes().empty()) << trace;
             EXPECT_EQ(hh.data().Band_a_max, 0) << trace;
         }
@@ -267,10 +256,10 @@ TEST_F(FmLink, SilentRadioRetriesThreeTimesThenReportsInPanelTwoOnly) {
     const loop::Millis t0 = h.clock.now();
     w->Command_read.user_click();
     h.advance(10'339);
-    EXPECT_NE(panel(2), kFault);
+    EXPECT_NE(panel(2), kFaultPanel);
     EXPECT_TRUE(w->busy());
     h.advance(1);
-    EXPECT_EQ(panel(2), kFault);
+    EXPECT_EQ(panel(2), kFaultPanel);
     EXPECT_FALSE(w->busy());
     std::vector<loop::Millis> starts;
     for (std::size_t i = 0; i < radio.received.size(); i += 8)
@@ -291,7 +280,7 @@ TEST_F(FmLink, RepliesOf68BytesNeverCompleteAndOf72TheFirst69Count) {
     };
     w->Command_read.user_click();
     h.advance(kEnough);
-    EXPECT_EQ(panel(2), kFault);
+    EXPECT_EQ(panel(2), kFaultPanel);
     EXPECT_EQ(radio.attempts, 4);
     EXPECT_EQ(w->MSF_Chann.TextMatrix(1, 1), "88.90000");  // nothing shown
 
@@ -391,7 +380,7 @@ TEST_F(FmLink, WhileBusyTheWindowRefusesAndTheTransferGoesOn) {
     EXPECT_EQ(box_texts(),
               (std::vector<std::string>{linktest::kBusyBox, linktest::kBusyBox, linktest::kBusyBox,
                                         linktest::kBusyBox, "正在进行读写操作,请勿进行清除操作 ！,",
-                                        kClosing, kClosing, kClosing}));
+                                        kCloseRefused, kCloseRefused, kCloseRefused}));
     EXPECT_TRUE(h.host.running());
     EXPECT_TRUE(h.host.is_loaded<frm_FM>());
     EXPECT_FALSE(h.host.is_loaded<Form_open_chann>());
@@ -409,7 +398,7 @@ TEST_F(FmLink, ThePauseBeforeARetryCountsAsBusyForClosingButNotForANewStart) {
     ASSERT_FALSE(w->MSC.PortOpen());
     w->Command_close.user_click();
     h.main().File_exit.user_click();
-    EXPECT_EQ(box_texts(), (std::vector<std::string>{kClosing, kClosing}));
+    EXPECT_EQ(box_texts(), (std::vector<std::string>{kCloseRefused, kCloseRefused}));
     EXPECT_TRUE(h.host.running());
     // A new start in the pause runs on; the old pause's end does not stop it.
     w->Command_read.user_click();

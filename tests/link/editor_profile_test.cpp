@@ -14,6 +14,8 @@ using emu::Byte;
 using emu::Kind;
 using linktest::bytes_from;
 using linktest::Captions;
+using linktest::kEnough;
+using linktest::kReadDone;
 using linktest::Values;
 
 // A small window carrying an editor's block transfer: the settings block, 5 blocks read
@@ -70,9 +72,7 @@ private:
     vq::RadioData& d_;
 };
 
-constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入可选参数完毕 ！";
-constexpr loop::Millis kEnough = 60'000;
 
 struct EditorProfile : ::testing::Test {
     Harness h;
@@ -179,23 +179,8 @@ TEST_F(EditorProfile, WriteSendsTheLinesAsTheyStoodAtTheStart) {
     EXPECT_EQ(radio.writes[16].data[0], 16 * 12);
 }
 
-struct IdentCase {
-    const char* what;
-    std::vector<Byte> reply;
-    bool accepted;
-};
-
 TEST_F(EditorProfile, IdentificationTakesNineBytes) {
-    const IdentCase cases[] = {
-        {"acknowledge in front", {0x06, 0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xDD}, true},
-        {"byte after", {0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xDD, 0x33}, true},
-        {"two bytes in front", {0x06, 0x06, 0xAA, 1, 0x36, 1, 0x74, 0, 0xDD}, false},
-        {"no end mark", {0x06, 0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xDC}, false},
-        {"other end mark", {0x06, 0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xBB}, false},
-        {"end mark at 8 for 0xAA at 0", {0xAA, 0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xDD}, false},
-        {"eight bytes", {0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xDD}, false},
-    };
-    for (const IdentCase& c : cases) {
+    for (const linktest::Ident_form& c : linktest::ident_forms(emu::Range_ident(136, 174))) {
         SCOPED_TRACE(c.what);
         h.host.clear_log();
         Settings_link::decoded.clear();

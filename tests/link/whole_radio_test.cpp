@@ -20,12 +20,12 @@ using emu::Byte;
 using emu::Kind;
 using linktest::bytes_from;
 using linktest::Captions;
+using linktest::kCloseRefused;
+using linktest::kEnough;
+using linktest::kReadDone;
 using linktest::Values;
 
-constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入参数完毕 ！";
-constexpr const char* kCloseBox = "正在进行读写操作,请勿关窗口 ！,";
-constexpr loop::Millis kEnough = 60'000;  // far more than any whole-radio transfer takes
 
 struct WholeRadio : ::testing::Test {
     Harness h;
@@ -360,11 +360,11 @@ TEST_F(WholeRadio, BusyWindowRefusesEverythingAndTheTransferCompletes) {
     w.Command_read.user_click();
     EXPECT_EQ(last_box(), linktest::kBusyBox);
     w.Command_Cancel.user_click();
-    EXPECT_EQ(last_box(), kCloseBox);
+    EXPECT_EQ(last_box(), kCloseRefused);
     h.main().Prog_read.user_click();  // reopen: refused, the same window runs on
-    EXPECT_EQ(last_box(), kCloseBox);
+    EXPECT_EQ(last_box(), kCloseRefused);
     h.main().Toolbar1.user_click("read");
-    EXPECT_EQ(last_box(), kCloseBox);
+    EXPECT_EQ(last_box(), kCloseRefused);
     EXPECT_EQ(&h.window<Form_Comm_Read>(), &w);
     EXPECT_EQ(h.loads("Form_Comm_Read"), loads);
 
@@ -437,7 +437,7 @@ TEST_F(WholeRadio, AStartCancelsTheFailureReportStillPending) {
     ASSERT_TRUE(w.link().In_transfer());
     ASSERT_FALSE(w.link().Busy());
     w.Command_Cancel.user_click();
-    EXPECT_EQ(last_box(), kCloseBox);
+    EXPECT_EQ(last_box(), kCloseRefused);
     w.Command_read.user_click();
     h.advance(kEnough);
     EXPECT_EQ(last_box(), kReadDone);

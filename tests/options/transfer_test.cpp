@@ -11,12 +11,12 @@ namespace {
 using emu::Byte;
 using emu::Kind;
 using linktest::Captions;
+using linktest::kCloseRefused;
+using linktest::kEnough;
+using linktest::kReadDone;
 using linktest::Values;
 
-constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入可选参数完毕 ！";
-constexpr const char* kCloseRefused = "正在进行读写操作,请勿关窗口 ！,";
-constexpr loop::Millis kEnough = 60'000;
 
 class OptionTransfer : public ::testing::Test {
 protected:
@@ -119,19 +119,7 @@ TEST_F(OptionTransfer, RadioRangeIsTakenAsItComes) {
 }
 
 TEST_F(OptionTransfer, IdentificationForms) {
-    struct Case {
-        const char* what;
-        std::vector<Byte> reply;
-        bool accepted;
-    };
-    const Case cases[] = {
-        {"acknowledge first", {0x06, 0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xDD}, true},
-        {"a byte after", {0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xDD, 0x55}, true},
-        {"0xAA at 2", {0x06, 0x06, 0xAA, 1, 0x36, 1, 0x74, 0, 0xDD}, false},
-        {"no 0xDD", {0x06, 0xAA, 1, 0x36, 1, 0x74, 0, 0, 0x00}, false},
-        {"eight bytes", {0xAA, 1, 0x36, 1, 0x74, 0, 0, 0xDD}, false},
-    };
-    for (const Case& c : cases) {
+    for (const linktest::Ident_form& c : linktest::ident_forms(emu::Range_ident(136, 174))) {
         SCOPED_TRACE(c.what);
         h.host.clear_log();
         radio.tamper = emu::Replace(Kind::Handshake, 0, c.reply);

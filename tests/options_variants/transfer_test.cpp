@@ -16,24 +16,17 @@ using emu::Kind;
 using linktest::bytes_from;
 using linktest::Captions;
 using linktest::concat;
+using linktest::in_attempt;
+using linktest::kBusyBox;
+using linktest::kCloseRefused;
+using linktest::kEnough;
+using linktest::kFaultPanel;
+using linktest::kPortBox;
+using linktest::kReadDone;
 using linktest::Values;
 using varianttest::Variant;
 
-constexpr loop::Millis kEnough = 60'000;
-constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入可选参数完毕 ！";
-constexpr const char* kFault = "联机故障 ！";
-constexpr const char* kBusy = "正在与对讲机进行读写操作 ！";
-constexpr const char* kCloseRefused = "正在进行读写操作,请勿关窗口 ！,";
-constexpr const char* kPortError = "通讯端口打开错误，请正确设置通讯端口 ！";
-
-// Another answer in one attempt only (the radio counts them from 1), so that the retry
-// shows the window recovers.
-emu::Tamper in_attempt(int attempt, Kind kind, int step, std::vector<Byte> bytes) {
-    return [attempt, kind, step, bytes = std::move(bytes)](emu::Answer& a) {
-        if (a.kind == kind && a.step == step && a.attempt == attempt) a.bytes = bytes;
-    };
-}
 
 // The labels of a whole write: connecting, frames 0..8, then the completion text.
 std::vector<std::string> write_labels(bool chinese) {
@@ -160,19 +153,20 @@ TEST_F(VariantLink, WriteLabelsCountTheFramesAcknowledgedBeforeTheLast) {
 
 TEST_F(VariantLink, IdentificationAnswers) {
     struct Case {
-        const char* what;
+        std::string what;
         std::vector<Byte> answer;
         bool accepted;
         const char* panel8;
     };
-    const Case cases[] = {
-        {"eight bytes", {0xAA, 1, 3, 6, 1, 7, 4, 0xBB}, false, ""},
-        {"two leading bytes", {0x06, 0x06, 0xAA, 1, 3, 6, 1, 7, 4, 0xBB}, false, ""},
-        {"0xDD for 0xBB", {0x06, 0xAA, 1, 3, 6, 1, 7, 4, 0xDD}, false, ""},
-        {"no leading byte", {0xAA, 4, 0, 0, 4, 7, 0, 0xBB, 0x00}, true, " 400-- 470 MHZ"},
-        {"twelve bytes", {0x06, 0xAA, 0, 6, 6, 0, 8, 8, 0xBB, 1, 2, 3}, true, " 66-- 88 MHZ"},
-        {"non-digit edges", {0x06, 0xAA, 10, 11, 12, 0xFF, 0, 1, 0xBB}, true, " 1122-- 25501 MHZ"},
-    };
+    std::vector<Case> cases;
+    for (const linktest::Ident_form& f : linktest::ident_forms(emu::Digit_ident(400, 470)))
+        cases.push_back({f.what, f.reply, f.accepted, " 400-- 470 MHZ"});
+    // The range as it comes: edges below 100, and bytes that are no digit (last, for the
+    // limits checked below).
+    cases.push_back({"edges below 100", linktest::concat({emu::Digit_ident(66, 88), {1, 2, 3}}),
+                     true, " 66-- 88 MHZ"});
+    cases.push_back(
+        {"non-digit edges", {0x06, 0xAA, 10, 11, 12, 0xFF, 0, 1, 0xBB}, true, " 1122-- 25501 MHZ"});
     for (const Case& c : cases) {
         radio.tamper = in_attempt(radio.attempts + 1, Kind::Handshake, 0, c.answer);
         h.main().StatusBar1.PanelText(8, "");
@@ -248,10 +242,10 @@ TEST_F(VariantLink, ASilentRadioGetsFourAttemptsThenPanel2ShowsTheFault) {
     Captions labels(w().Label_tr_count);
     w().Command_read_Click();
     h.advance(10'339);
-    EXPECT_NE(panel(2), kFault);
+    EXPECT_NE(panel(2), kFaultPanel);
     EXPECT_TRUE(w().link().In_transfer());
     h.advance(1);
-    EXPECT_EQ(panel(2), kFault);
+    EXPECT_EQ(panel(2), kFaultPanel);
     ASSERT_EQ(radio.received.size(), 32u);
     const loop::Millis starts[4] = {15, 2600, 5185, 7770};
     for (int k = 0; k < 4; ++k) {
@@ -294,7 +288,7 @@ TEST_F(VariantLink, BusyRefusesTheButtonsButNotTheTransfer) {
           &Settings_variant::Command_save_Click}) {
         h.host.clear_log();
         (w().*press)();
-        EXPECT_EQ(last_box(), kBusy);
+        EXPECT_EQ(last_box(), kBusyBox);
         EXPECT_EQ(h.boxes().back().title, "操作提示");
     }
     EXPECT_EQ(h.app.Find<Form_open_menu>(), nullptr);
@@ -340,7 +334,7 @@ TEST_F(VariantLink, TheTwoWindowsShareTheStagingTableButNotThePort) {
     mod.Command_read_Click();
     h.advance(100);
     tune.Command_read_Click();
-    EXPECT_EQ(last_box(), kPortError);
+    EXPECT_EQ(last_box(), kPortBox);
     EXPECT_EQ(h.boxes().back().title, "操作提示");
     EXPECT_EQ(d().Port_err, -1);
     EXPECT_FALSE(tune.link().Busy());
@@ -364,8 +358,8 @@ TEST_F(VariantLink, APortThatFailsAtTheRetryEndsTheRetries) {
     h.advance(1500);
     h.line(1).unplug();
     h.advance(kEnough);
-    EXPECT_EQ(count(kPortError), 1);
-    EXPECT_NE(panel(2), kFault);
+    EXPECT_EQ(count(kPortBox), 1);
+    EXPECT_NE(panel(2), kFaultPanel);
     EXPECT_FALSE(w().link().In_transfer());
     EXPECT_EQ(radio.attempts, 1);
 }

@@ -14,13 +14,13 @@ using emu::Byte;
 using emu::Kind;
 using linktest::bytes_from;
 using linktest::Captions;
+using linktest::kEnough;
+using linktest::kReadDone;
 using linktest::Values;
 
-constexpr const char* kReadDone = "从对讲机中读取数据完毕 ！";
 constexpr const char* kWriteDone = "向对讲机写入信令参数完毕 ！";
 const char* const kFail = linktest::kFailBox;
 const char* const kBusy = linktest::kBusyBox;
-constexpr loop::Millis kEnough = 60'000;
 
 std::vector<Byte> hex(std::initializer_list<int> bytes) {
     return std::vector<Byte>(bytes.begin(), bytes.end());
@@ -201,23 +201,18 @@ TEST_F(Signalling_link, SilentRadioFailsAfterFourAttempts) {
 }
 
 TEST_F(Signalling_link, IdentificationFaults) {
-    struct Case {
-        const char* what;
-        std::vector<Byte> reply;
-        bool accepted;
-    };
     std::vector<Byte> good = emu::Signal_ident();
     std::vector<Byte> other_end = good, non_digit = good, longer = good;
     other_end[49] = 0xAA;
     non_digit[7] = 'A';
     longer.insert(longer.end(), 10, 0x33);
-    const Case cases[] = {
+    const linktest::Ident_form cases[] = {
         {"other end mark", other_end, false},
         {"a band byte no digit", non_digit, false},
         {"49 bytes", std::vector<Byte>(good.begin(), good.end() - 1), false},
         {"60 bytes: the first 50 count", longer, true},
     };
-    for (const Case& c : cases) {
+    for (const linktest::Ident_form& c : cases) {
         SCOPED_TRACE(c.what);
         h.host.clear_log();
         radio.tamper = emu::Replace(Kind::Handshake, 0, c.reply);
