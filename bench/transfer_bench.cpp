@@ -156,10 +156,10 @@ private:
 Run transfer(loop::EventLoop& loop, App& app, bool write) {
     Comm_window* w = nullptr;
     if (write) {
-        app.main().Prog_write.user_click();
+        main_window(app).Prog_write.user_click();
         w = app.Find<Form_Comm_Write>();
     } else {
-        app.main().Prog_read.user_click();
+        main_window(app).Prog_read.user_click();
         w = app.Find<Form_Comm_Read>();
     }
     const xfer::Texts& texts = w->link().profile().texts;
@@ -209,7 +209,7 @@ int main() {
     ui::Host host(loop);
     App app(host);
     app.use_ports(std::make_unique<serial::Posix_ports>([&](int) { return path; }));
-    app.start();
+    Start_program(app);
     const Run read = transfer(loop, app, false);
     const Run write = transfer(loop, app, true);
 

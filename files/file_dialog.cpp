@@ -6,7 +6,6 @@
 #include "files/reopen_after_load.h"
 #include "platform/ui/host.h"
 #include "platform/ui/utf8.h"
-#include "shell/mdi_main.h"
 
 namespace files {
 
@@ -171,9 +170,7 @@ void File_dialog::Form_Load() {
     Command_enter.Caption(chinese ? "确  定" : "Confirm");
     Command_close.Caption(chinese ? "取  消" : "Cancel");
 
-    const MDImain& main = app_.main();
-    Left((main.ScaleWidth() - Width()) / 2);
-    Top((main.ScaleHeight() - Height()) / 2 - 500);
+    app_.main_window().Centre_dialog(*this);
     Show();
 }
 

@@ -1,9 +1,5 @@
 #include "link/comm_window.h"
 
-#include <cmath>
-
-#include "shell/mdi_main.h"
-
 namespace {
 
 const xfer::Box kCloseRefused{
@@ -20,10 +16,6 @@ constexpr int kBarHeight = 300;
 constexpr int kLabelHeight = 300;
 constexpr int kButtonWidth = 1095;
 constexpr int kButtonHeight = 375;
-
-int twips(double v) {
-    return static_cast<int>(std::lround(v));
-}
 
 }  // namespace
 
@@ -58,11 +50,7 @@ void Comm_window::Load_window(const xfer::Bilingual& caption,
                               const xfer::Bilingual& start_caption) {
     d_.*loaded_ = vq::kTrue;
     Auto_close = vq::kFalse;
-    const MDImain& main = app_.main();
-    Width(twips(main.Width() / 2.5));
-    Height(twips(main.Height() / 4.0));
-    Left(twips((main.Width() - Width()) / 2.0));
-    Top(twips((main.Height() - Height()) / 1.45));
+    app_.main_window().Place_transfer_window(*this);
 
     const int inner = ScaleWidth() - 2 * kMargin;
     ProgressBar1.Move(kMargin, kMargin, inner, kBarHeight);

@@ -5,7 +5,6 @@
 
 #include "shared/numbers.h"
 #include "shell/app.h"
-#include "shell/mdi_main.h"
 
 namespace xfer {
 
@@ -138,11 +137,11 @@ void Take_digit_range(App& app, const std::vector<Byte>& ident) {
     };
     d.Band_a_min = d.Band_b_min = edge(p + 1);
     d.Band_a_max = d.Band_b_max = edge(p + 4);
-    ui::StatusBar& bar = app.main().StatusBar1;
-    bar.PanelText(8,
-                  vq::default_text(d.Band_a_min) + "--" + vq::default_text(d.Band_a_max) + " MHZ");
-    bar.PanelText(10,
-                  vq::default_text(d.Band_b_min) + "--" + vq::default_text(d.Band_b_max) + " MHZ");
+    Main_window& main = app.main_window();
+    main.Panel_text(
+        8, vq::default_text(d.Band_a_min) + "--" + vq::default_text(d.Band_a_max) + " MHZ");
+    main.Panel_text(
+        10, vq::default_text(d.Band_b_min) + "--" + vq::default_text(d.Band_b_max) + " MHZ");
     d.Band_a_max += 1;
     d.Freq_min = d.Band_a_min;
     d.Freq_max = d.Band_a_max;
@@ -537,7 +536,7 @@ void Transfer::Say(const Box& box) {
 }
 
 void Transfer::Panel2(const Bilingual& text) {
-    app_.main().StatusBar1.PanelText(2, text.in(d_));
+    app_.main_window().Panel_text(2, text.in(d_));
 }
 
 }  // namespace xfer

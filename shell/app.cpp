@@ -1,8 +1,19 @@
 #include "shell/app.h"
 
 #include "platform/serial/posix_ports.h"
-#include "shell/mdi_main.h"
-#include "shell/pending_edit.h"
+
+namespace {
+
+class No_main_window final : public Main_window {
+public:
+    void Panel_text(int, const std::string&) override {}
+    void Place_editor(ui::Form&, double, double) const override {}
+    void Place_dialog(ui::Form&) const override {}
+    void Centre_dialog(ui::Form&) const override {}
+    void Place_transfer_window(ui::Form&) const override {}
+};
+
+}  // namespace
 
 App::App(ui::Host& host)
     : host_(host),
@@ -11,12 +22,12 @@ App::App(ui::Host& host)
 
 App::~App() = default;
 
-MDImain& App::main() {
-    return *host_.find<MDImain>();
-}
-
-void App::start() {
-    Load<MDImain>();
+// The host knows the main window from the start of its load event (the start-up sequence
+// loads editors that it places) until it has unloaded.
+Main_window& App::main_window() {
+    static No_main_window none;
+    auto* main = dynamic_cast<Main_window*>(host_.main_form());
+    return main != nullptr ? *main : none;
 }
 
 void App::Commit_pending_edits() {

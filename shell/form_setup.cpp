@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "shell/mdi_main.h"
-
 Form_setup::Form_setup(App& app)
     : ui::Form(app.host(), "Form_setup"),
       Frame1(*this, "Frame1"),
@@ -48,7 +46,7 @@ void Form_setup::Form_Load() {
     Command_ok.Caption(chinese ? "确 定" : "Confirm");
     Command1.Caption(chinese ? "取 消" : "Cancel");
 
-    app_.main().Place_dialog(*this);
+    app_.main_window().Place_dialog(*this);
     Show();
 
     for (ui::OptionButton* o : options_) o->Value(false);
@@ -64,7 +62,7 @@ bool Form_setup::Form_Unload() {
 void Form_setup::Command_ok_Click() {
     for (int n = 1; n <= 8; ++n)
         if (Option(n).Value()) d_.Comm_port = static_cast<vq::Cell>(n);
-    app_.main().StatusBar1.PanelText(3, "COM" + std::to_string(d_.Comm_port));
+    app_.main_window().Panel_text(3, "COM" + std::to_string(d_.Comm_port));
     app_.Unload<Form_setup>();
 }
 

@@ -1,7 +1,6 @@
 #include "shell/form_type.h"
 
 #include "shared/model_table.h"
-#include "shell/mdi_main.h"
 
 Form_type::Form_type(App& app)
     : ui::Form(app.host(), "Form_type"),
@@ -44,7 +43,7 @@ void Form_type::Form_Load() {
     Label1.Caption(chinese ? "机  型" : "Model");
     Label2.Caption(chinese ? "频  段" : "Band");
 
-    app_.main().Place_dialog(*this);
+    app_.main_window().Place_dialog(*this);
     Show();
 
     Combo_type.Clear();

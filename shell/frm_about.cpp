@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "shared/language_texts.h"
-#include "shell/mdi_main.h"
 
 namespace {
 
@@ -67,9 +66,7 @@ frmAbout::frmAbout(App& app)
 
 void frmAbout::Form_Load() {
     vq::Language_text_init(d_);
-    const MDImain& main = app_.main();
-    Top((main.ScaleHeight() - Height()) / 2 - 500);
-    Left((main.ScaleWidth() - Width()) / 2);
+    app_.main_window().Centre_dialog(*this);
     lblTitle.Caption(d_.About_title);
     lblVersion.Caption(d_.About_rights);
     lblDescription.Caption(d_.About_desc);

@@ -1,6 +1,7 @@
 #include "shell/mdi_main.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "editors/alignment/frm_adj_txp.h"
@@ -285,6 +286,10 @@ void MDImain::Label_main_window(bool at_startup) {
     Caption(chinese ? d_.Title_chn : d_.Title_eng);
 }
 
+void MDImain::Panel_text(int panel, const std::string& text) {
+    StatusBar1.PanelText(panel, text);
+}
+
 void MDImain::Place_editor(ui::Form& editor, double width_divisor, double height_divisor) const {
     auto twips = [](double v) { return static_cast<int>(vq::round_half_even(v)); };
     editor.Width(twips(Width() / width_divisor));
@@ -296,8 +301,20 @@ void MDImain::Place_editor(ui::Form& editor, double width_divisor, double height
 void MDImain::Place_dialog(ui::Form& dialog) const {
     dialog.Width(ScaleWidth() / 3);
     dialog.Height(ScaleHeight() / 3);
+    Centre_dialog(dialog);
+}
+
+void MDImain::Centre_dialog(ui::Form& dialog) const {
     dialog.Left((ScaleWidth() - dialog.Width()) / 2);
     dialog.Top((ScaleHeight() - dialog.Height()) / 2 - 500);
+}
+
+void MDImain::Place_transfer_window(ui::Form& window) const {
+    auto twips = [](double v) { return static_cast<int>(std::lround(v)); };
+    window.Width(twips(Width() / 2.5));
+    window.Height(twips(Height() / 4.0));
+    window.Left(twips((Width() - window.Width()) / 2.0));
+    window.Top(twips((Height() - window.Height()) / 1.45));
 }
 
 // Form_type, frm_chann, frm_option, frm_Adj_Txp, the settings variants and frmAbout first,
@@ -421,4 +438,8 @@ void MDImain::Toolbar1_ButtonClick(const ui::ToolbarButton& button) {
             return;
         }
     }
+}
+
+MDImain& Start_program(App& app) {
+    return app.Load<MDImain>();
 }

@@ -3,11 +3,13 @@
 // the other windows, switch the language and end the program.
 #pragma once
 
+#include <string>
+
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/app.h"
 
-class MDImain : public ui::Form {
+class MDImain : public ui::Form, public Main_window {
 public:
     explicit MDImain(App& app);
 
@@ -32,12 +34,17 @@ public:
     void Option_editor_open();
     void Tone5_editor_open();
 
-    // Sizes a small dialog to a third of the client area, centred and raised a little.
-    void Place_dialog(ui::Form& dialog) const;
-    // Sizes an editor window to this window's outer width and height over the given
-    // divisors and centres it in the client area. Each twips value is rounded as a twips
-    // property rounds a number assigned to it: to the nearest, halves to even.
-    void Place_editor(ui::Form& editor, double width_divisor, double height_divisor) const;
+    // What the other windows ask of the main window (Main_window).
+    void Panel_text(int panel, const std::string& text) override;
+    // Each twips value is rounded as a twips property rounds a number assigned to it: to
+    // the nearest, halves to even.
+    void Place_editor(ui::Form& editor, double width_divisor, double height_divisor) const override;
+    void Place_dialog(ui::Form& dialog) const override;
+    void Centre_dialog(ui::Form& dialog) const override;
+    // A part of the outer size (width / 2.5, height / 4), centred across and placed at
+    // 1 / 1.45 of the height left over, each value rounded to the nearest, halves away
+    // from zero.
+    void Place_transfer_window(ui::Form& window) const override;
 
     // File > Open and File > Save, Ctrl+O and Ctrl+S, the toolbar's open and save: the
     // whole-image dialogs, opened afresh.
@@ -79,3 +86,6 @@ private:
     App& app_;
     vq::RadioData& d_;
 };
+
+// Starts the program: loads the main window, whose load event runs the start-up sequence.
+MDImain& Start_program(App& app);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     // Nobody is there to close a message box: answer each one at once.
     program.answer_boxes([](const std::string&, int, const std::string&) { return ui::vbOK; });
     App app(program.host());
-    app.start();
+    MDImain& main = Start_program(app);
 
     auto shot = [&](const std::string& name) {
         program.process_events();
@@ -62,7 +62,6 @@ int main(int argc, char** argv) {
         return true;
     };
 
-    MDImain& main = app.main();
     // At the screen size the program recommends: the main window and its status bar.
     if (argc > 2 && std::string(argv[2]) == "--status-bar") {
         const bool zh = shot("status-1024-zh");

@@ -9,7 +9,6 @@
 #include "platform/ui/utf8.h"
 #include "shared/alignment_defaults.h"
 #include "shared/numbers.h"
-#include "shell/mdi_main.h"
 
 namespace {
 
@@ -497,7 +496,7 @@ void frm_Adj_Txp::Form_Load() {
     Adj_page = 0;
     Band_min = {136, 400, 400, 480, 0};
     Band_max = {174, 479, 470, 520, 0};
-    app_.main().Place_editor(*this, 1.48, 1.2);
+    app_.main_window().Place_editor(*this, 1.48, 1.2);
     Show();
     Arrange();
     for (ui::Timer* t : {&Timer1, &Timer2, &Timer3}) t->Enabled(false);

@@ -10,7 +10,6 @@
 #include "files/file_dialog.h"
 #include "shared/conversions.h"
 #include "shared/numbers.h"
-#include "shell/mdi_main.h"
 
 namespace {
 
@@ -223,7 +222,7 @@ void frm_chann::Form_Load() {
     d_.Chann_loaded = vq::kTrue;
 
     Label_window();
-    app_.main().Place_editor(*this, 1.24, 1.26);
+    app_.main_window().Place_editor(*this, 1.24, 1.26);
     Show();
     Layout();
     Text_Edit.Visible(false);

@@ -16,7 +16,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "shell/app.h"
-#include "shell/pending_edit.h"
 
 class frm_chann : public ui::Form, public Pending_edit_holder {
 public:

@@ -11,7 +11,6 @@
 #include "files/file_dialog.h"
 #include "shared/dtmf_defaults.h"
 #include "shared/numbers.h"
-#include "shell/mdi_main.h"
 
 namespace {
 
@@ -339,7 +338,7 @@ void frm_dtmf::Lay_out() {
 
 void frm_dtmf::Form_Load() {
     d_.Dtmf_loaded = vq::kTrue;
-    app_.main().Place_editor(*this, 1.3, 1.7);
+    app_.main_window().Place_editor(*this, 1.3, 1.7);
     Centre_visible_part();
     Show();
     Frame_encode.Visible(true);

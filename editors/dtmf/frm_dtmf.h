@@ -12,7 +12,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/app.h"
-#include "shell/pending_edit.h"
 
 class frm_dtmf : public ui::Form, public Pending_edit_holder {
 public:

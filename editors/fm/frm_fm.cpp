@@ -9,7 +9,6 @@
 #include "platform/ui/utf8.h"
 #include "shared/conversions.h"
 #include "shared/numbers.h"
-#include "shell/mdi_main.h"
 
 namespace {
 
@@ -221,7 +220,7 @@ void frm_FM::Label_window() {
 }
 
 void frm_FM::Place_window() {
-    app_.main().Place_editor(*this, 1.7, 1.8);
+    app_.main_window().Place_editor(*this, 1.7, 1.8);
     Show();
     // Never over the band boxes, which keep their place when a large screen widens the window.
     MSF_Chann.Width(std::min(scaled(ScaleWidth(), 1.95), kLowerLeft - kGridLeft - kGridGap));

@@ -11,7 +11,6 @@
 #include "shared/numbers.h"
 #include "shared/settings_codecs.h"
 #include "shared/settings_defaults.h"
-#include "shell/mdi_main.h"
 
 namespace {
 
@@ -760,7 +759,7 @@ void frm_option::Label_window() {
 
 // Half the main window's width by its height / 1.7, centred in its client area.
 void frm_option::Place_window() {
-    app_.main().Place_editor(*this, 2.0, 1.7);
+    app_.main_window().Place_editor(*this, 2.0, 1.7);
 }
 
 void frm_option::Form_Activate() {
@@ -821,7 +820,7 @@ void frm_option::Show_radio_range(const std::vector<vq::Byte>& ident) {
     const std::size_t p = *xfer::Ident_start(ident, 0xDD);
     const int low = vq::mhz_bcd_value(ident[p + 1], ident[p + 2]);
     const int high = vq::mhz_bcd_value(ident[p + 3], ident[p + 4]);
-    app_.main().StatusBar1.PanelText(
+    app_.main_window().Panel_text(
         7, " " + std::to_string(low) + "--" + " " + std::to_string(high) + " MHZ");
     d_.Band_a_min = d_.Band_b_min = d_.Freq_min = low;
     d_.Band_a_max = d_.Band_b_max = d_.Freq_max = high + 1;

@@ -11,7 +11,6 @@
 #include "files/requests.h"
 #include "shared/numbers.h"
 #include "shared/settings_codecs.h"
-#include "shell/mdi_main.h"
 
 namespace {
 
@@ -823,7 +822,7 @@ void Settings_variant::Label_window() {
 
 // The main window's outer width / 1.48 by its height / 1.15, centred in its client area.
 void Settings_variant::Place_window() {
-    app_.main().Place_editor(*this, 1.48, 1.15);
+    app_.main_window().Place_editor(*this, 1.48, 1.15);
 }
 
 void Settings_variant::Form_Activate() {

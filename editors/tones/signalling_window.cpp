@@ -6,7 +6,6 @@
 #include "files/file_dialog.h"
 #include "files/requests.h"
 #include "shared/numbers.h"
-#include "shell/mdi_main.h"
 
 namespace tones {
 
@@ -82,7 +81,7 @@ void Signalling_window::Warn(const char* chinese, const char* english, Title tit
 }
 
 void Signalling_window::Place(double width_divisor, double height_divisor) {
-    app_.main().Place_editor(*this, width_divisor, height_divisor);
+    app_.main_window().Place_editor(*this, width_divisor, height_divisor);
 }
 
 void Signalling_window::Set_tabs(double width_divisor,
@@ -220,20 +219,20 @@ void Signalling_window::Command_Write_Click() {
 
 void Signalling_window::Show_ident(const std::vector<vq::Byte>& id) {
     const Ident i = Read_ident(id);
-    ui::StatusBar& bar = app_.main().StatusBar1;
+    Main_window& main = app_.main_window();
     d_.Band_a_min = i.band_a_min;
     d_.Band_a_max = i.band_a_max;
     d_.Band_b_min = i.band_b_min;
     d_.Band_b_max = i.band_b_max;
-    bar.PanelText(8, Band_text(i.band_a_min, i.band_a_max));
-    bar.PanelText(10, Band_text(i.band_b_min, i.band_b_max));
+    main.Panel_text(8, Band_text(i.band_a_min, i.band_a_max));
+    main.Panel_text(10, Band_text(i.band_b_min, i.band_b_max));
     d_.Freq_min = d_.Band_a_min;
     d_.Band_a_max += 1;
     d_.Freq_max = d_.Band_a_max;
     d_.Band_b_max += 1;
-    bar.PanelText(2, i.model);
-    bar.PanelText(4, i.ids);
-    bar.PanelText(6, i.version);
+    main.Panel_text(2, i.model);
+    main.Panel_text(4, i.ids);
+    main.Panel_text(6, i.version);
 }
 
 void Signalling_window::Read_only(ui::ComboBox& list, bool refocus, std::function<void()> picked) {

@@ -15,6 +15,7 @@
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/mdi_main.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ protected:
             boxes.push_back(text);
             return ui::vbOK;
         });
-        app.start();
-        app.main().Dtmf_edit.user_click();
+        Start_program(app);
+        main_window(app).Dtmf_edit.user_click();
         program.process_events();
         w = app.Find<frm_dtmf>();
         ASSERT_NE(w, nullptr);

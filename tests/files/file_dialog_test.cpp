@@ -10,7 +10,6 @@
 #include "editors/channels/frm_chann.h"
 #include "files/data_file.h"
 #include "shell/form_setup.h"
-#include "shell/pending_edit.h"
 #include "shell/reopen.h"
 #include "tests/files/temp_dir.h"
 #include "tests/support/harness.h"

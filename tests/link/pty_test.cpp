@@ -24,7 +24,7 @@ struct PtyProgram : ::testing::Test {
         app.use_ports(std::make_unique<serial::Posix_ports>([this](int port) {
             return port == 1 ? pty.slave_path() : std::string("/nonexistent");
         }));
-        app.start();
+        Start_program(app);
     }
     // Runs the loop until a box with this text shows, for 20 s at most.
     bool run_until_box(const std::string& text) {
@@ -39,7 +39,7 @@ struct PtyProgram : ::testing::Test {
 
 TEST_F(PtyProgram, WholeRadioReadThroughAPseudoTerminal) {
     for (int a = 0; a < 0x1800; ++a) pty.radio().memory[a] = static_cast<emu::Byte>(a ^ (a >> 8));
-    app.main().Prog_read.user_click();
+    main_window(app).Prog_read.user_click();
     host.find<Form_Comm_Read>()->Command_read.user_click();
     ASSERT_TRUE(run_until_box("从对讲机中读取数据完毕 ！"));
     const vq::RadioData& d = app.data();
@@ -48,7 +48,7 @@ TEST_F(PtyProgram, WholeRadioReadThroughAPseudoTerminal) {
 }
 
 TEST_F(PtyProgram, WholeRadioWriteThroughAPseudoTerminal) {
-    app.main().Prog_write.user_click();
+    main_window(app).Prog_write.user_click();
     host.find<Form_Comm_Write>()->Command_Write.user_click();
     ASSERT_TRUE(run_until_box("向对讲机写入参数完毕 ！"));
     EXPECT_EQ(pty.radio().writes.size(), 321u);
@@ -62,7 +62,7 @@ TEST_F(PtyProgram, HeldAndVanishingDevice) {
 
     // The cable is pulled during a read: the transfer ends through its failure path.
     first.reset();
-    app.main().Prog_read.user_click();
+    main_window(app).Prog_read.user_click();
     host.find<Form_Comm_Read>()->Command_read.user_click();
     loop.run_real_for(300);
     pty.hang_up();

@@ -20,6 +20,7 @@
 #include "platform/serial/posix_ports.h"
 #include "shell/app.h"
 #include "shell/mdi_main.h"
+#include "tests/support/harness.h"
 #include "tests/support/radio_emulator.h"
 
 namespace {
@@ -37,10 +38,10 @@ TEST(QtTransfer, ProgressMovesAndCancelIsAnsweredDuringARead) {
     emu::Pty_radio pty(program.host().loop(), emu::Dialect::Whole_radio(), 0);
     App app(program.host());
     app.use_ports(std::make_unique<serial::Posix_ports>([&](int) { return pty.slave_path(); }));
-    app.start();
+    Start_program(app);
     program.process_events();
 
-    app.main().Prog_read.user_click();
+    main_window(app).Prog_read.user_click();
     program.process_events();
     Form_Comm_Read& w = *app.Find<Form_Comm_Read>();
     auto* bar = qobject_cast<QProgressBar*>(program.frontend().widget(w.ProgressBar1));

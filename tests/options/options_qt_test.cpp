@@ -13,6 +13,7 @@
 #include "platform/qt/qt_program.h"
 #include "shell/app.h"
 #include "shell/mdi_main.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ class OptionsQt : public ::testing::Test {
 protected:
     void SetUp() override {
         program.answer_boxes([](const std::string&, int, const std::string&) { return ui::vbOK; });
-        app.start();
-        app.main().Optional_edit.user_click();
+        Start_program(app);
+        main_window(app).Optional_edit.user_click();
         program.process_events();
         w = app.Find<frm_option>();
         ASSERT_NE(w, nullptr);

@@ -18,6 +18,7 @@
 #include "shell/app.h"
 #include "shell/mdi_main.h"
 #include "tests/files/temp_dir.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
             boxes.push_back(text);
             return ui::vbOK;
         });
-        app.start();
+        Start_program(app);
         boxes.clear();  // the screen-size advice of the start
         fs::create_directory(dir.path() / "sub");
         vq::RadioData image;
@@ -38,7 +39,7 @@ protected:
                   files::File_error::None);
     }
     Form_open_chann& open_dialog() {
-        app.main().File_Open.user_click();
+        main_window(app).File_Open.user_click();
         Form_open_chann& d = *app.Find<Form_open_chann>();
         d.Dir1.Path(dir.path().string());
         program.process_events();

@@ -28,6 +28,7 @@
 #include "shell/frm_about.h"
 #include "shell/mdi_main.h"
 #include "tests/qt/running_program.h"
+#include "tests/support/harness.h"
 #include "tests/support/radio_emulator.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST(Program, PortChosenThroughQtReachesTheStatusBar) {
         return ui::vbOK;
     });
     App app(program.host());
-    app.start();
+    Start_program(app);
     program.process_events();
 
     QMainWindow* mw = program.frontend().main_window();
@@ -90,7 +91,7 @@ TEST(Program, TypingIntoTheModelListIsUndone) {
     Running r;
     qtfront::Program& program = r.program;
     App& app = r.app;
-    app.main().Model_dialog_open();
+    main_window(app).Model_dialog_open();
     program.process_events();
 
     Form_type* dlg = app.Find<Form_type>();
@@ -118,7 +119,7 @@ TEST(Program, StatusPanelsShowTheirWholeTextAt1024Pixels) {
     App& app = r.app;
     for (bool english : {false, true}) {
         SCOPED_TRACE(english ? "English" : "Chinese");
-        if (english) app.main().Language_eng.user_click();
+        if (english) main_window(app).Language_eng.user_click();
         program.process_events();
         int shown = 0;
         for (QLabel* panel :
@@ -138,8 +139,8 @@ TEST(Program, EnglishCaptionsOfTheAboutBoxFit) {
     Running r;
     qtfront::Program& program = r.program;
     App& app = r.app;
-    app.main().Language_eng.user_click();
-    app.main().about.Click();
+    main_window(app).Language_eng.user_click();
+    main_window(app).about.Click();
     program.process_events();
     frmAbout* about = app.Find<frmAbout>();
     ASSERT_NE(about, nullptr);
@@ -172,8 +173,8 @@ TEST(Program, AReadCompletesUnderABusyWarningLeftOpen) {
     emu::Radio_emulator radio{ports->line(1)};
     for (int a = 0; a < 0x1800; ++a) radio.memory[a] = static_cast<emu::Byte>(a * 7 + (a >> 8));
     app.use_ports(std::move(ports));
-    app.start();
-    app.main().Prog_read.user_click();
+    Start_program(app);
+    main_window(app).Prog_read.user_click();
     Form_Comm_Read* w = app.Find<Form_Comm_Read>();
     ASSERT_NE(w, nullptr);
     w->Command_read.user_click();

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_program.h"
 #include "platform/ui/host.h"
 #include "shell/app.h"
+#include "shell/mdi_main.h"
 
 struct Running {
     explicit Running(int screen_width_px = 0, int screen_height_px = 0) : program(argc, argv) {
@@ -14,7 +15,7 @@ struct Running {
             program.host().screen().width_px = screen_width_px;
             program.host().screen().height_px = screen_height_px;
         }
-        app.start();
+        Start_program(app);
     }
     int argc = 1;
     char name[8] = "test_qt";

@@ -7,7 +7,6 @@
 #include "shell/form_setup.h"
 #include "shell/form_type.h"
 #include "shell/frm_about.h"
-#include "shell/pending_edit.h"
 #include "tests/support/harness.h"
 
 namespace {

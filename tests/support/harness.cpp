@@ -13,10 +13,10 @@ Harness::Harness(int screen_width_px, int screen_height_px) {
 }
 
 void Harness::start() {
-    app.start();
+    Start_program(app);
 }
 
-void Harness::fail_not_open(const char* name) {
+void fail_not_open(const char* name) {
     std::cerr << "window not open: " << name << '\n';
     std::abort();
 }

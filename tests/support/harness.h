@@ -11,6 +11,21 @@
 #include "shell/app.h"
 #include "shell/mdi_main.h"
 
+[[noreturn]] void fail_not_open(const char* name);
+
+// The open window F of a program; fails the test when it is not open.
+template <class F>
+F& open_window(App& app) {
+    F* f = app.Find<F>();
+    if (!f) fail_not_open(typeid(F).name());
+    return *f;
+}
+
+// The main window of a started program (Start_program).
+inline MDImain& main_window(App& app) {
+    return open_window<MDImain>(app);
+}
+
 class Harness {
 public:
     explicit Harness(int screen_width_px = 1024, int screen_height_px = 768);
@@ -18,13 +33,11 @@ public:
     void start();  // runs the start-up sequence (loads the main window)
 
     vq::RadioData& data() { return app.data(); }
-    MDImain& main() { return app.main(); }
+    MDImain& main() { return main_window(app); }
     // The open window F; fails the test when it is not open.
     template <class F>
     F& window() {
-        F* f = host.find<F>();
-        if (!f) fail_not_open(typeid(F).name());
-        return *f;
+        return open_window<F>(app);
     }
     std::vector<ui::LogEntry> boxes() const { return host.boxes(); }
     int loads(const std::string& form) const;  // how often window `form` has loaded
@@ -40,5 +53,4 @@ public:
 
 private:
     serial::Memory_ports* ports_ = nullptr;
-    [[noreturn]] static void fail_not_open(const char* name);
 };

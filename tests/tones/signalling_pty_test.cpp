@@ -8,6 +8,7 @@
 #include "editors/tones/frm_5tone.h"
 #include "platform/serial/posix_ports.h"
 #include "shell/mdi_main.h"
+#include "tests/support/harness.h"
 #include "tests/support/radio_emulator.h"
 
 namespace {
@@ -20,8 +21,8 @@ TEST(SignallingPty, FiveToneWriteThroughAPseudoTerminal) {
     emu::Pty_radio pty{loop, emu::Dialect::Signalling_editor(), 0};
     app.use_ports(std::make_unique<serial::Posix_ports>(
         [&pty](int port) { return port == 1 ? pty.slave_path() : std::string("/nonexistent"); }));
-    app.start();
-    app.main().Tone5_editor_open();
+    Start_program(app);
+    main_window(app).Tone5_editor_open();
     host.find<frm_5tone>()->Command_Write.user_click();
     bool done = false;
     for (int i = 0; i < 200 && !done; ++i) {
