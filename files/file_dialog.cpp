@@ -3,7 +3,6 @@
 #include <array>
 
 #include "files/data_file.h"
-#include "files/reopen_after_load.h"
 #include "platform/ui/host.h"
 #include "platform/ui/utf8.h"
 
@@ -233,7 +232,7 @@ void File_dialog::Open_image() {
     if (!r) return Warn_failure(host(), d_.Lang_chn, r.error);
     Store_rows(d_.Radio_image, 0, kImageColumns, r.values);
     Warn_box(host(), d_.Lang_chn, "参数从文件调入成功 ！", "Succeed fold the parameter from file.");
-    Reopen_after_load(app_);
+    app_.main_window().Reopen_after_load();
     Close();
 }
 

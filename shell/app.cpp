@@ -11,6 +11,7 @@ public:
     void Place_dialog(ui::Form&) const override {}
     void Centre_dialog(ui::Form&) const override {}
     void Place_transfer_window(ui::Form&) const override {}
+    void Reopen_after_load() override {}
 };
 
 }  // namespace

@@ -13,8 +13,9 @@
 #include "platform/ui/host.h"
 #include "shared/radio_data.h"
 
-// What the windows below the shell ask of the main window: its status panels and the place
-// of a window in its client area. The main window implements it.
+// What the windows below the shell ask of the main window: its status panels, the place
+// of a window in its client area, and the reopen of the editors after a whole-image load.
+// The main window implements it.
 class Main_window {
 public:
     // Status panel `panel` (1..11) shows `text`.
@@ -31,6 +32,10 @@ public:
     // Sizes a whole-radio transfer window to a part of the main window and puts it below
     // the middle.
     virtual void Place_transfer_window(ui::Form& window) const = 0;
+
+    // Reopens, each while its loaded flag is set, the editors that show the image, after
+    // the whole image was loaded from a file.
+    virtual void Reopen_after_load() = 0;
 
 protected:
     ~Main_window() = default;
@@ -65,7 +70,7 @@ public:
 
     // The loaded main window. While none is loaded (a test or tool that drives windows
     // without it, or after it has closed) a stand-in that does nothing answers: no panel
-    // is written, no window is moved.
+    // is written, no window is moved, nothing is reopened.
     Main_window& main_window();
 
     // Loads window F (nothing when it is open) and returns it.

@@ -9,7 +9,6 @@
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_fm.h"
 #include "editors/options/frm_option.h"
-#include "editors/options_variants/settings_variant.h"
 #include "editors/tones/frm_2tone.h"
 #include "editors/tones/frm_5tone.h"
 #include "files/file_dialog.h"
@@ -27,6 +26,7 @@
 #include "shell/form_type.h"
 #include "shell/frm_about.h"
 #include "shell/reopen.h"
+#include "shell/sequences.h"
 
 namespace {
 
@@ -116,20 +116,6 @@ const ToolAction kToolActions[] = {
     {"open", &MDImain::File_Open_Click},          {"save", &MDImain::File_save_Click},
     {"edit_chann", &MDImain::Channel_edit_Click}, {"read", &MDImain::Prog_read_Click},
     {"write", &MDImain::Prog_write_Click},        {"exit", &MDImain::Exit_program},
-};
-
-// Windows that a language switch reopens while their loaded flag is set, in this order:
-// frm_option, frm_chann, Form_setup, Form_save_chann, Form_open_chann, Form_Comm_Read,
-// Form_Comm_Write, frm_dtmf (the last one reopened ends up in front).
-const Reopenable kReopenedBySwitch[] = {
-    {&RadioData::Option_loaded, &reopen<frm_option>},
-    {&RadioData::Chann_loaded, &reopen<frm_chann>},
-    {&RadioData::Setup_loaded, &reopen<Form_setup>},
-    {&RadioData::Save_chann_loaded, &reopen<Form_save_chann>},
-    {&RadioData::Open_chann_loaded, &reopen<Form_open_chann>},
-    {&RadioData::Comm_read_loaded, &reopen<Form_Comm_Read>},
-    {&RadioData::Comm_write_loaded, &reopen<Form_Comm_Write>},
-    {&RadioData::Dtmf_loaded, &reopen<frm_dtmf>},
 };
 
 // The smallest screen, in twips, on which every window fits.
@@ -249,11 +235,7 @@ void MDImain::MDIForm_Load() {
     vq::Adj_default_init(d_);
     Copy_adj_default();
 
-    for (Cell RadioData::*flag :
-         {&RadioData::Chann_loaded, &RadioData::Option_loaded, &RadioData::Dtmf_loaded,
-          &RadioData::Setup_loaded, &RadioData::Open_chann_loaded, &RadioData::Save_chann_loaded,
-          &RadioData::Comm_read_loaded, &RadioData::Comm_write_loaded})
-        d_.*flag = vq::kFalse;
+    shell::Clear_loaded_flags(d_);
 
     app_.Load<frm_chann>();
 }
@@ -317,18 +299,16 @@ void MDImain::Place_transfer_window(ui::Form& window) const {
     window.Top(twips((Height() - window.Height()) / 1.45));
 }
 
-// Form_type, frm_chann, frm_option, frm_Adj_Txp, the settings variants and frmAbout first,
-// then the main window, which closes every other window through its own unload and ends the
-// program.
+void MDImain::Reopen_after_load() {
+    shell::Reopen_after_load(app_);
+}
+
+// The windows the exit sequence lists first (a window whose transfer runs may refuse and
+// keep the program running), then the main window, which closes every other window
+// through its own unload and ends the program.
 void MDImain::Exit_program() {
     app_.Commit_pending_edits();
-    app_.Unload<Form_type>();
-    if (!app_.Unload<frm_chann>()) return;    // its own transfer runs: the program goes on
-    if (!app_.Unload<frm_option>()) return;   // its transfer runs: the program goes on
-    if (!app_.Unload<frm_Adj_Txp>()) return;  // the same
-    if (!app_.Unload<frm_Adj_Mod>()) return;
-    if (!app_.Unload<frm_Adj_Tune>()) return;
-    app_.Unload<frmAbout>();
+    if (!shell::Unload_before_exit(app_)) return;
     host().unload_form(*this);
 }
 
@@ -423,12 +403,8 @@ void MDImain::Switch_language(Cell lang) {
         vq::Language_text_init(d_);
     }
     Label_main_window(false);
-    Reopen_loaded_windows();
-}
-
-void MDImain::Reopen_loaded_windows() {
     app_.Commit_pending_edits();
-    Reopen_loaded(app_, kReopenedBySwitch);
+    shell::Reopen_after_switch(app_);
 }
 
 void MDImain::Toolbar1_ButtonClick(const ui::ToolbarButton& button) {

@@ -45,6 +45,7 @@ public:
     // 1 / 1.45 of the height left over, each value rounded to the nearest, halves away
     // from zero.
     void Place_transfer_window(ui::Form& window) const override;
+    void Reopen_after_load() override;
 
     // File > Open and File > Save, Ctrl+O and Ctrl+S, the toolbar's open and save: the
     // whole-image dialogs, opened afresh.
@@ -81,7 +82,6 @@ private:
     void Toolbar1_ButtonClick(const ui::ToolbarButton& button);
 
     void Switch_language(vq::Cell lang);
-    void Reopen_loaded_windows();
 
     App& app_;
     vq::RadioData& d_;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "editors/options/frm_option.h"
-#include "files/reopen_after_load.h"
 #include "link/form_comm_read.h"
 #include "shared/numbers.h"
 #include "shared/settings_defaults.h"
@@ -311,11 +310,11 @@ TEST_F(OptionWindow, ReopenedByTheLanguageSwitch) {
 }
 
 TEST_F(OptionWindow, ReopenedByAWholeImageLoadWhileOpen) {
-    files::Reopen_after_load(h.app);
+    h.main().Reopen_after_load();
     EXPECT_EQ(h.loads("frm_option"), 0);
     open();
     para(0) = 8;  // as the load left the image
-    files::Reopen_after_load(h.app);
+    h.main().Reopen_after_load();
     EXPECT_EQ(h.loads("frm_option"), 2);
     EXPECT_EQ(h.window<frm_option>().Combo_sql.Text(), "8");
 }
