@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then builds the tests again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs them there (any sanitizer
-# report fails). `--fast` skips the sanitizer run.
+# Checks that every layer includes only downwards; installs what is missing, builds, and
+# runs every test; then builds the tests again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs them there (any sanitizer report fails). `--fast`
+# skips the sanitizer run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
+bash scripts/check_includes.sh
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
 [ "${1:-}" = "--fast" ] && exit 0
