@@ -23,6 +23,7 @@
 #include "platform/qt/qt_frontend.h"
 #include "shell/mdi_main.h"
 #include "tests/qt/running_program.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ protected:
 
 // The optional features editor, with the focus in one of its lists.
 TEST_F(RealInput, TheWheelOverAListWithoutTheFocusNeitherFocusesNorChangesIt) {
-    app.main().Optional_edit.user_click();
+    main_window(app).Optional_edit.user_click();
     settle();
     frm_option* w = app.Find<frm_option>();
     ASSERT_NE(w, nullptr);
@@ -118,7 +119,7 @@ TEST_F(RealInput, TheWheelOverAListWithoutTheFocusNeitherFocusesNorChangesIt) {
 // The DTMF editor's ID box refuses to lose the focus with one digit: the click on the
 // close button shows one warning, whose OK button then takes the first click.
 TEST_F(RealInput, AClickRefusedByAFocusCheckLeavesTheNextClickWhole) {
-    app.main().Dtmf_edit.user_click();
+    main_window(app).Dtmf_edit.user_click();
     settle();
     frm_dtmf* w = app.Find<frm_dtmf>();
     ASSERT_NE(w, nullptr);
@@ -190,7 +191,7 @@ TEST_F(ChannelGridInput, CellsPassedWhileTheViewScrollsAreNotLeftDrawnCurrent) {
 
 // In English the columns are wider: the last one in view shows only in part.
 TEST_F(ChannelGridInput, AClickOnAPartlyShownCellScrollsItIntoViewBeforeItsEditorOpens) {
-    app.main().Language_eng.user_click();
+    main_window(app).Language_eng.user_click();
     settle();
     click_cell(3, 2);  // a channel in row 3, so that its list cells open their editors
     type("145.5");
