@@ -62,6 +62,7 @@ void Control::Move(int left, int top) {
 void Control::Visible(bool v) {
     if (!assign(visible_, v)) return;
     changed();
+    tab_order_changed();
     if (!v) host().drop_unreachable_focus(owner_);
 }
 
@@ -69,6 +70,7 @@ void Control::Enabled(bool v) {
     if (!assign(enabled_, v)) return;
     changed();
     enabled_changed();
+    tab_order_changed();
     if (!v) host().drop_unreachable_focus(owner_);
 }
 
@@ -83,7 +85,9 @@ bool Control::effectively_enabled() const {
 }
 
 void Control::TabIndex(int v) {
-    if (assign(tab_index_, v)) changed();
+    if (!assign(tab_index_, v)) return;
+    changed();
+    tab_order_changed();
 }
 void Control::ToolTipText(const std::string& v) {
     if (assign(tooltip_, v)) changed();

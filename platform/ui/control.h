@@ -165,6 +165,8 @@ public:
 protected:
     void changed();                    // tells the view
     virtual void enabled_changed() {}  // after Enabled changed, whatever the reference used
+    // After Visible, Enabled or TabIndex changed: whether, and in what order, Tab reaches it.
+    virtual void tab_order_changed() {}
     // Stores v in slot; true when that changed it (the setters tell the view only then).
     template <typename T>
     static bool assign(T& slot, const T& v) {

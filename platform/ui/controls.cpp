@@ -173,12 +173,22 @@ std::vector<OptionButton*> OptionButton::group() const {
 void OptionButton::Value(bool v) {
     if (v == value_) return;
     value_ = v;
-    // Every button of the group is redrawn: the selection and the Tab stop change.
-    for (OptionButton* b : group()) {
-        if (v && b != this) b->value_ = false;
-        b->changed();
+    if (v) {
+        for (OptionButton* b : group()) {
+            if (b != this) b->value_ = false;
+        }
     }
+    redraw_group();
     if (v) Click();  // switching a button off is no click
+}
+
+// The selection and the Tab stop are the group's: every button of it is redrawn.
+void OptionButton::redraw_group() {
+    for (OptionButton* b : group()) b->changed();
+}
+
+void OptionButton::tab_order_changed() {
+    redraw_group();
 }
 
 bool OptionButton::tab_stop() const {
@@ -186,6 +196,7 @@ bool OptionButton::tab_stop() const {
     const OptionButton* first = nullptr;
     for (const OptionButton* b : group()) {
         if (b->value_) return false;
+        if (!b->Visible() || !b->Enabled()) continue;
         if (first == nullptr || b->TabIndex() < first->TabIndex()) first = b;
     }
     return first == this;

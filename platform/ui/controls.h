@@ -140,13 +140,16 @@ public:
     // The buttons of this one's group (this one included), in the order of declaration.
     std::vector<OptionButton*> group() const;
     // The one Tab stop of the group: the selected button, or, with none selected, the first
-    // in tab order.
+    // in tab order that can take the focus (visible and enabled; the container's state is
+    // the whole group's).
     bool tab_stop() const;
 
     Event<> Click;
     void user_click();
 
 private:
+    void tab_order_changed() override;
+    void redraw_group();
     std::string caption_;
     bool value_ = false;
 };

@@ -458,6 +458,27 @@ TEST_F(QtSemantics, OptionButtonsAreRadioButtonsForTheKeyboardAndAccessibility) 
     EXPECT_FALSE(widget<QRadioButton>(e.Option3)->isChecked());
 }
 
+// A group with none selected whose first button is disabled: Tab stops at the next one,
+// and the stop follows when the first is enabled again.
+TEST_F(QtSemantics, AGroupsTabStopIsItsFirstButtonThatCanTakeTheFocus) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    e.Option2.Value(false);
+    e.Option1.Enabled(false);
+    settle();
+    auto tab_stops = [&] {
+        std::vector<std::string> out;
+        for (ui::OptionButton* o : {&e.Option1, &e.Option2, &e.Option3}) {
+            if (widget<QRadioButton>(*o)->focusPolicy() & Qt::TabFocus) out.push_back(o->name());
+        }
+        return out;
+    };
+    EXPECT_EQ(tab_stops(), std::vector<std::string>{"Option2"});
+    e.Option1.Enabled(true);
+    settle();
+    EXPECT_EQ(tab_stops(), std::vector<std::string>{"Option1"});
+}
+
 // Hiding the focused control leaves the window without a focused control: Qt's own move of
 // the focus to the next widget raises nothing.
 TEST_F(QtSemantics, HidingTheFocusedControlFocusesNothing) {

@@ -150,6 +150,29 @@ TEST_F(ControlsTest, OptionGroupsArePerContainerAndMayHaveNoneSelected) {
     EXPECT_TRUE(f->Option_b.tab_stop());
 }
 
+// With none selected, the Tab stop is the first button in tab order that can take the
+// focus: a disabled or hidden first button passes it on.
+TEST_F(ControlsTest, AGroupWithoutASelectionStopsAtItsFirstReachableButton) {
+    const std::function<void(ui::OptionButton&, bool)> unreachable[] = {
+        [](ui::OptionButton& b, bool off) { b.Enabled(!off); },
+        [](ui::OptionButton& b, bool off) { b.Visible(!off); },
+    };
+    f->Option_a.TabIndex(1);
+    f->Option_b.TabIndex(2);
+    for (const auto& make : unreachable) {
+        make(f->Option_a, true);
+        EXPECT_FALSE(f->Option_a.tab_stop());
+        EXPECT_TRUE(f->Option_b.tab_stop());
+        make(f->Option_b, true);  // none can take the focus: no stop at all
+        EXPECT_FALSE(f->Option_a.tab_stop() || f->Option_b.tab_stop());
+        make(f->Option_a, false);
+        make(f->Option_b, false);
+        EXPECT_TRUE(f->Option_a.tab_stop());
+    }
+    f->Option_a.TabIndex(3);  // the order counts, not the declaration
+    EXPECT_TRUE(f->Option_b.tab_stop());
+}
+
 TEST_F(ControlsTest, TypedKeysGoThroughKeyPressWhichMayDropOrReplaceThem) {
     f->Text1.KeyPress = [](int& k) {
         if (k == 'x') k = 0;
