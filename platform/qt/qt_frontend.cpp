@@ -65,13 +65,6 @@ QMessageBox::Icon icon_for(int style) {
     return QMessageBox::NoIcon;
 }
 
-bool has_non_ascii(const std::string& s) {
-    for (unsigned char ch : s) {
-        if (ch >= 0x80) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 QtFrontend::QtFrontend(ui::Host& host) : host_(host) {
@@ -318,7 +311,9 @@ int QtFrontend::show_box(const std::string& text, int style, const std::string& 
     auto* box = new QMessageBox(icon_for(style), qs(caption), qs(text), QMessageBox::NoButton,
                                 main_window());
     box->setWindowModality(Qt::ApplicationModal);
-    const bool chinese = has_non_ascii(text) || has_non_ascii(title);
+    // The buttons speak the program's language of the moment, not that of the text: an
+    // English text may hold a full-width character.
+    const bool chinese = host_.chinese();
     std::vector<QPushButton*> buttons;
     for (int i = 0; i < set.count; ++i) {
         QPushButton* b = box->addButton(set.buttons[i].button);

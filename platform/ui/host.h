@@ -78,8 +78,9 @@ public:
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
 
-    // The language of the texts the platform itself shows (a child window's system menu):
-    // Chinese, until the program switches it with its own language.
+    // The language of the texts the platform itself shows (a child window's system menu,
+    // the buttons of a message box): Chinese, until the program switches it with its own
+    // language, as it does at start-up and on every switch.
     bool chinese() const { return chinese_; }
     void chinese(bool v) { chinese_ = v; }
 

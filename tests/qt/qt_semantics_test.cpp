@@ -366,6 +366,35 @@ TEST_F(QtSemantics, ABoxLeftOpenForFiveSecondsLetsATimerTick) {
     close_boxes();
 }
 
+// A box's button speaks the program's language at the moment the box is shown, whatever
+// characters its text holds.
+TEST_F(QtSemantics, ABoxsButtonSpeaksTheProgramsLanguage) {
+    load<Main>();
+    QMessageBox probe;
+    const QString qt_ok = probe.addButton(QMessageBox::Ok)->text();
+    struct Case {
+        bool chinese;
+        const char* text;
+        const char* title;
+        QString button;
+    };
+    const Case cases[] = {
+        {false, "Read-write operating，don't close the window.,", "Operate prompt", qt_ok},
+        {false, "Read-write operating with transceiver .", "Operate prompt", qt_ok},
+        {true, "正在与对讲机进行读写操作 ！", "操作提示", "确定"},
+        {true, "COM1", "", "确定"},
+    };
+    for (const Case& c : cases) {
+        host().chinese(c.chinese);
+        host().MsgBox(c.text, ui::vbExclamation, c.title);
+        ASSERT_EQ(open_boxes().size(), 1u) << c.text;
+        const QList<QAbstractButton*> buttons = open_boxes().front()->buttons();
+        ASSERT_EQ(buttons.size(), 1) << c.text;
+        EXPECT_EQ(buttons.front()->text(), c.button) << c.text;
+        close_boxes();
+    }
+}
+
 TEST_F(QtSemantics, ATextLongerThanMaxLengthPutInByCodeShowsWhole) {
     load<Main>();
     Editor& e = load<Editor>();

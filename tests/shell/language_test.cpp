@@ -80,6 +80,19 @@ TEST(LanguageSwitch, ReopensOpenWindowsEvenWhenTheLanguageStays) {
     EXPECT_EQ(h.window<Form_setup>().Caption(), "通讯端口设置");
 }
 
+// The platform's own texts (message box buttons, system menus) follow the program's
+// language from start-up on.
+TEST(LanguageSwitch, ThePlatformSpeaksTheProgramsLanguage) {
+    Harness h;
+    h.host.chinese(false);
+    h.start();
+    EXPECT_TRUE(h.host.chinese());
+    h.main().Language_eng.user_click();
+    EXPECT_FALSE(h.host.chinese());
+    h.main().Language_chn.user_click();
+    EXPECT_TRUE(h.host.chinese());
+}
+
 TEST(LanguageSwitch, WindowsWithoutLoadedFlagKeepTheirTexts) {
     Harness h;
     h.start();
