@@ -65,6 +65,18 @@ QMessageBox::Icon icon_for(int style) {
     return QMessageBox::NoIcon;
 }
 
+// Whether a box with this title and text is still open (shown and not yet closed).
+bool box_open(const QString& title, const QString& text) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box != nullptr && box->isVisible() && box->windowTitle() == title &&
+            box->text() == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 QtFrontend::QtFrontend(ui::Host& host) : host_(host) {
@@ -303,13 +315,16 @@ int QtFrontend::message_box(const std::string& text, int style, const std::strin
     return show_box(text, style, title);
 }
 
-// An OK box is shown and left to the user (it closes itself); any other box waits.
+// An OK box is shown and left to the user (it closes itself); any other box waits. An OK box
+// that is open already is not shown again on top of itself: the call goes on as if the user
+// had closed the new one.
 int QtFrontend::show_box(const std::string& text, int style, const std::string& title) {
     const ButtonSet& set = kButtonSets[static_cast<std::size_t>(style & 7) % kButtonSets.size()];
-    const std::string& caption =
-        title.empty() && host_.main_form() != nullptr ? host_.main_form()->Caption() : title;
-    auto* box = new QMessageBox(icon_for(style), qs(caption), qs(text), QMessageBox::NoButton,
-                                main_window());
+    const QString caption =
+        qs(title.empty() && host_.main_form() != nullptr ? host_.main_form()->Caption() : title);
+    if (set.count == 1 && box_open(caption, qs(text))) return ui::vbOK;
+    auto* box =
+        new QMessageBox(icon_for(style), caption, qs(text), QMessageBox::NoButton, main_window());
     box->setWindowModality(Qt::ApplicationModal);
     // The buttons speak the program's language of the moment, not that of the text: an
     // English text may hold a full-width character.

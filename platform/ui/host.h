@@ -55,7 +55,8 @@ public:
     virtual void focus_changed(Control* c) = 0;
     // An OK-only box (style & 7 == vbOKOnly) is shown and the call returns at once: the box
     // stays open, modal for the user, while timers and serial input go on; its answer is OK.
-    // Any other box waits for the user's answer.
+    // While such a box is open, the same box (title and text) is not shown again. Any other
+    // box waits for the user's answer.
     virtual int message_box(const std::string& text, int style, const std::string& title) = 0;
     // Client area of the main window in twips, when the front end knows it.
     virtual bool client_size(const Form& main, int& width, int& height) = 0;

@@ -21,6 +21,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -393,6 +394,34 @@ TEST_F(QtSemantics, ABoxsButtonSpeaksTheProgramsLanguage) {
         EXPECT_EQ(buttons.front()->text(), c.button) << c.text;
         close_boxes();
     }
+}
+
+// A box that is open is not shown again on top of itself (a handler that runs again, say
+// on every window switch, goes on as if it had been shown and closed); another text or
+// title is another box, and a closed box shows again.
+TEST_F(QtSemantics, ABoxThatIsOpenIsNotShownAgain) {
+    load<Main>();
+    const char* text = "信道数在 1 - 128 之间选择";
+    auto titles = [&] {
+        std::vector<std::string> out;
+        for (QMessageBox* b : open_boxes()) {
+            out.push_back(b->windowTitle().toStdString() + ": " + b->text().toStdString());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(host().MsgBox(text, ui::vbExclamation, "操作提示"), ui::vbOK);
+    host().MsgBox(text, ui::vbExclamation, "Operate prompt");
+    host().MsgBox("当前工作频率超出范围 ！", ui::vbExclamation, "操作提示");
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Operate prompt: 信道数在 1 - 128 之间选择",
+                                                  "操作提示: 信道数在 1 - 128 之间选择",
+                                                  "操作提示: 当前工作频率超出范围 ！"}));
+    close_boxes();
+    host().MsgBox(text, ui::vbExclamation, "操作提示");
+    EXPECT_EQ(open_boxes().size(), 1u);
+    EXPECT_EQ(host().boxes().size(), 6u);  // the log has every call
+    close_boxes();
 }
 
 TEST_F(QtSemantics, ATextLongerThanMaxLengthPutInByCodeShowsWhole) {
