@@ -202,6 +202,10 @@ int QtFrontend::tab_row_px(const ui::TabStrip& t) {
     return b != nullptr && b->alive() ? b->tab_row_px() : 0;
 }
 
+void QtFrontend::beep() {
+    QApplication::beep();
+}
+
 void QtFrontend::quit() {
     quit_requested_ = true;
     QCoreApplication::exit(0);

@@ -34,6 +34,7 @@ public:
     int message_box(const std::string& text, int style, const std::string& title) override;
     bool client_size(const ui::Form& main, int& width, int& height) override;
     int tab_row_px(const ui::TabStrip& t) override;
+    void beep() override;
     void quit() override;
 
     ui::Host& host() const { return host_; }

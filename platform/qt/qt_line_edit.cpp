@@ -153,13 +153,21 @@ bool LineEditLink::key(QKeyEvent* e) {
     return true;
 }
 
-// Committed input-method text is typed through the control; the preedit stays Qt's.
+// Committed input-method text is typed through the control: one character as its key, more
+// as a paste (all or nothing); the preedit stays Qt's.
 bool LineEditLink::input_method(QInputMethodEvent* e) {
     if (e->commitString().isEmpty()) return false;
     const QString committed = e->commitString();
     QInputMethodEvent preedit(e->preeditString(), e->attributes());
     QCoreApplication::sendEvent(edit_, &preedit);
-    if (!edit_->isReadOnly()) paste(committed);
+    if (edit_->isReadOnly()) return true;
+    const QList<uint> cps = committed.toUcs4();
+    if (cps.size() == 1 && cps.front() >= 32 && cps.front() != 127) {
+        const int code = static_cast<int>(cps.front());
+        binding_.deliver([&] { target_.key(code); });
+    } else {
+        paste(committed);
+    }
     return true;
 }
 

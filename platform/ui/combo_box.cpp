@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <cctype>
 
 #include "platform/ui/controls.h"
+#include "platform/ui/host.h"
 #include "platform/ui/utf8.h"
 
 namespace ui {
@@ -10,13 +10,9 @@ namespace {
 
 const std::string kEmpty;
 
-char32_t fold(char32_t c) {
-    return c < 128 ? static_cast<char32_t>(std::tolower(c)) : c;
-}
-
 bool starts_with_letter(const std::string& item, char32_t key) {
     const std::vector<char32_t> cps = utf8::decode(item);
-    return !cps.empty() && fold(cps.front()) == fold(key);
+    return !cps.empty() && utf8::fold_case(cps.front()) == utf8::fold_case(key);
 }
 
 }  // namespace
@@ -93,7 +89,7 @@ void ComboBox::edit_text(const std::string& t) {
 void ComboBox::field_edited() {
     index_ = find_exact(field_.text());
     changed();
-    Change();
+    if (!field_.pasting()) Change();
 }
 
 void ComboBox::AddItem(const std::string& text, int index) {
@@ -167,8 +163,20 @@ int ComboBox::user_key_press(int code) {
 }
 
 void ComboBox::user_paste(const std::string& clipboard) {
-    if (!user_focus() || style_ == ComboStyle::DropdownList) return;
-    user_keys(EditField::paste_line(clipboard), [this](int code) { user_key_press(code); });
+    if (!user_focus() || style_ == ComboStyle::DropdownList || locked_) return;
+    const std::string before = field_.text();
+    const int index = index_;
+    auto key = [this](int& code) {
+        KeyPress(code);
+        return user_ok();
+    };
+    if (!field_.paste(clipboard, 0, key)) {
+        index_ = index;
+        changed();
+        host().Beep();
+    } else if (field_.text() != before) {
+        field_edited();
+    }
 }
 
 // The next item after the current one (wrapping) that starts with the key, as a pick.

@@ -73,8 +73,7 @@ void TextBox::Text(const std::string& v) {
     if (v == field_.text()) return;
     // The caret goes to the end of a text put in by code, as a line edit puts it.
     field_.set_text(v);
-    changed();
-    Change();
+    edited();
 }
 
 void TextBox::MaxLength(int n) {
@@ -99,7 +98,7 @@ void TextBox::SelLength(int v) {
 
 void TextBox::edited() {
     changed();
-    Change();
+    if (!field_.pasting()) Change();
 }
 
 int TextBox::user_key_press(int code) {
@@ -118,7 +117,18 @@ void TextBox::user_type(const std::string& text) {
 }
 
 void TextBox::user_paste(const std::string& clipboard) {
-    user_type(EditField::paste_line(clipboard));
+    if (!user_focus() || locked_) return;
+    const std::string before = field_.text();
+    auto key = [this](int& code) {
+        KeyPress(code);
+        return user_ok();
+    };
+    if (!field_.paste(clipboard, max_length_, key)) {
+        changed();
+        host().Beep();
+    } else if (field_.text() != before) {
+        edited();
+    }
 }
 
 void TextBox::user_set_text(const std::string& v) {

@@ -94,7 +94,9 @@ public:
     // key was discarded, or a button took it).
     int user_key_press(int code);
     // The user pastes: the first line of the text goes through KeyPress one character at a
-    // time, as typing does, so a key filter holds for pasted text too.
+    // time, as typing does, so a key filter holds for pasted text too. A paste is all or
+    // nothing (EditField::paste): a refused one leaves the text and caret as they were,
+    // stores nothing and beeps; one that goes in whole fires one Change at its end.
     void user_paste(const std::string& clipboard);
     // The front end edited the text itself (deleting or cutting): the new text, with Change.
     void user_set_text(const std::string& v);
@@ -317,7 +319,8 @@ public:
     // ignored); on an edit field the key edits at the caret (Change). Returns the code
     // KeyPress left (0: discarded, or a button took it).
     int user_key_press(int code);
-    // The user pastes into the edit field: each character of the first line as a key.
+    // The user pastes into the edit field: each character of the first line through
+    // KeyPress, all or nothing, as into a text box.
     void user_paste(const std::string& clipboard);
     // Kept for front ends that run KeyPress alone: same as user_key_press.
     int user_edit_key(int code) { return user_key_press(code); }

@@ -39,12 +39,36 @@ bool EditField::type(int code, int max_length) {
         sel_length_ = 0;
         return text_ != before;
     }
-    if (code < 32 || code == 127) return false;  // control keys do not edit a one-line field
-    if (max_length > 0 && utf8::length(text_) - sel_length_ + 1 > max_length) return false;
+    if (!takes(code, max_length)) return false;
     text_.replace(from, to - from, utf8::encode(static_cast<char32_t>(code)));
     sel_start_ += 1;
     sel_length_ = 0;
     return text_ != before;
+}
+
+// A character that goes in (at most max_length characters once the selection is replaced);
+// control keys do not edit a one-line field.
+bool EditField::takes(int code, int max_length) const {
+    if (code < 32 || code == 127) return false;
+    return max_length <= 0 || utf8::length(text_) - sel_length_ + 1 <= max_length;
+}
+
+bool EditField::paste(const std::string& clipboard, int max_length, const KeyFilter& key_press) {
+    const EditField before = *this;
+    pasting_ = true;
+    bool whole = true;
+    for (char32_t pasted : utf8::decode(paste_line(clipboard))) {
+        const std::string text = text_;
+        int code = static_cast<int>(pasted);
+        whole = key_press(code) && code > 0 &&
+                utf8::fold_case(static_cast<char32_t>(code)) == utf8::fold_case(pasted) &&
+                text_ == text && takes(code, max_length);
+        if (!whole) break;
+        type(code, max_length);
+    }
+    if (!whole) *this = before;
+    pasting_ = false;
+    return whole;
 }
 
 std::string EditField::paste_line(const std::string& clipboard) {

@@ -4,6 +4,7 @@
 // the Qt front end shows its caret and selection, so typing works the same everywhere.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/control.h"
@@ -29,12 +30,27 @@ public:
     // codes do not edit. Returns true when the text changed.
     bool type(int code, int max_length);
 
+    // The control's KeyPress for one pasted character: it may discard (0) or replace the
+    // code; false when the control can no longer be reached.
+    using KeyFilter = std::function<bool(int& code)>;
+    // A paste, all or nothing: the first line of the clipboard is typed one character at a
+    // time, each through key_press first. When a character is discarded or turned into
+    // another one (a change of case is none), when the text changes under it (the filter
+    // empties or restarts the field), or when the field cannot take it, the field gets back
+    // the text and caret it had before the paste, and paste returns false.
+    bool paste(const std::string& clipboard, int max_length, const KeyFilter& key_press);
+    // True while a paste runs: the control holds its Change until the paste is over, so
+    // that no handler stores what a refused paste left on its way.
+    bool pasting() const { return pasting_; }
+
     // The first line of a pasted text: what goes through KeyPress one character at a time.
     static std::string paste_line(const std::string& clipboard);
 
 private:
+    bool takes(int code, int max_length) const;
     std::string text_;
     int sel_start_ = 0, sel_length_ = 0;
+    bool pasting_ = false;
 };
 
 }  // namespace ui

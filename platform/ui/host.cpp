@@ -278,6 +278,11 @@ int Host::MsgBox(const std::string& text, int style, const std::string& title) {
     return answer;
 }
 
+void Host::Beep() {
+    ++beeps_;
+    if (frontend_ != nullptr) frontend_->beep();
+}
+
 std::vector<LogEntry> Host::boxes() const {
     std::vector<LogEntry> out;
     std::copy_if(log_.begin(), log_.end(), std::back_inserter(out),

@@ -62,6 +62,7 @@ public:
     virtual bool client_size(const Form& main, int& width, int& height) = 0;
     // Height in pixels of a tab strip's row of tabs as drawn; 0: not known.
     virtual int tab_row_px(const TabStrip&) { return 0; }
+    virtual void beep() {}    // the platform's warning sound
     virtual void quit() = 0;  // the main window has unloaded: end the program
 };
 
@@ -167,6 +168,11 @@ public:
     int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
     void queue_answer(int answer) { answers_.push_back(answer); }
 
+    // The platform's warning sound (an edit the field refuses); counted, so that a test
+    // hears it.
+    void Beep();
+    int beeps() const { return beeps_; }
+
     // --- event log ---------------------------------------------------------------------
     const std::vector<LogEntry>& log() const { return log_; }
     std::vector<LogEntry> boxes() const;
@@ -209,6 +215,7 @@ private:
     bool closing_ = false;          // the main window is unloading its children
     std::uint64_t activations_ = 0;
     bool running_ = true;
+    int beeps_ = 0;
     std::vector<int> answers_;
     std::vector<LogEntry> log_;
 };

@@ -71,6 +71,10 @@ std::string encode(char32_t cp) {
     return s;
 }
 
+char32_t fold_case(char32_t cp) {
+    return cp >= 'A' && cp <= 'Z' ? cp - 'A' + 'a' : cp;
+}
+
 int columns(char32_t cp) {
     // Hangul Jamo, CJK radicals to Yi, Hangul syllables, compatibility ideographs and
     // the full-width forms: the blocks a CJK font draws at double width.

@@ -336,25 +336,35 @@ TEST_F(DtmfWindow, HiddenBoxesRefuseADigitOnAFullCode) {
     EXPECT_EQ(bytes(0x0CA0, 5), "01 02 03 04 05");
 }
 
-TEST_F(DtmfWindow, PastingIntoTheAniBoxGoesThroughItsKeyRule) {
+// A paste goes through the key rule and is all or nothing: a character the rule drops, or
+// a sixth digit that would start a new code, leaves the box and its field as they were,
+// with a beep.
+TEST_F(DtmfWindow, APasteIntoTheAniBoxIsAllOrNothing) {
     frm_dtmf& f = w();
     struct Case {
+        const char* before;  // typed into the emptied box
         const char* clipboard;
         const char* text;
         const char* field;
+        int beeps;
     };
     const Case cases[] = {
-        {"1234567", "67", "06 07 FF FF FF"},  // the sixth digit starts a new code
-        {"1a2", "12", "01 02 FF FF FF"},
-        {"*12", "12", "01 02 FF FF FF"},
-        {"12\n345", "12", "01 02 FF FF FF"},  // the first line only
+        {"", "12a45", "", "FF FF FF FF FF", 1},
+        {"", "1234567", "", "FF FF FF FF FF", 1},  // the sixth digit would start a new code
+        {"808", "12a45", "808", "08 00 08 FF FF", 1},
+        {"", "*12", "", "FF FF FF FF FF", 1},
+        {"", "12345", "12345", "01 02 03 04 05", 0},
+        {"9", "12\n345", "912", "09 01 02 FF FF", 0},  // the first line only
     };
     for (const Case& c : cases) {
         f.Text_Ani.user_type("\b\b\b\b\b");
+        f.Text_Ani.user_type(c.before);
+        const int beeps = h.host.beeps();
         f.Text_Ani.user_paste(c.clipboard);
         EXPECT_EQ(f.Text_Ani.Text(), c.text) << c.clipboard;
         EXPECT_EQ(bytes(0x0CAA, 5), c.field) << c.clipboard;
         EXPECT_EQ(at(0x0CAF), 2) << c.clipboard;
+        EXPECT_EQ(h.host.beeps() - beeps, c.beeps) << c.clipboard;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -422,6 +423,33 @@ TEST_F(QtSemantics, ABoxThatIsOpenIsNotShownAgain) {
     EXPECT_EQ(open_boxes().size(), 1u);
     EXPECT_EQ(host().boxes().size(), 6u);  // the log has every call
     close_boxes();
+}
+
+// A paste the control refuses as a whole shows the text as it was, caret included, and
+// beeps; one it takes shows what it took.
+TEST_F(QtSemantics, ARefusedPasteShowsTheTextAsItWas) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    e.Text_code.KeyPress = [](int& k) {
+        if (k >= 32 && (k < '0' || k > '9')) k = 0;
+    };
+    auto* edit = widget<QLineEdit>(e.Text_code);
+    ASSERT_TRUE(edit->hasFocus());
+    edit->setCursorPosition(1);
+    settle();
+    QGuiApplication::clipboard()->setText("4a");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(e.Text_code.Text(), "123");
+    EXPECT_EQ(edit->text(), QString("123"));
+    EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_EQ(host().beeps(), 1);
+    QGuiApplication::clipboard()->setText("45");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(e.Text_code.Text(), "14523");
+    EXPECT_EQ(edit->text(), QString("14523"));
+    EXPECT_EQ(host().beeps(), 1);
 }
 
 TEST_F(QtSemantics, ATextLongerThanMaxLengthPutInByCodeShowsWhole) {

@@ -217,19 +217,112 @@ TEST_F(ControlsTest, TypingEditsAtTheCaretAndBackspaceDeletesBeforeIt) {
     EXPECT_EQ(f->Text1.Text(), "145");
 }
 
-// Paste goes through KeyPress one character at a time, so a key filter holds for it too;
-// only the first line of the clipboard is pasted.
-TEST_F(ControlsTest, PasteGoesThroughKeyPressCharacterByCharacter) {
-    std::vector<int> keys;
-    f->Text1.KeyPress = [&](int& k) {
-        keys.push_back(k);
+// A paste goes through KeyPress one character at a time, so a key filter holds for it
+// too, and it is all or nothing: a character the filter discards or turns into another
+// (a change of case is none), one that empties or restarts the field, or one the field
+// cannot take leaves the text and caret as they were, fires no Change and beeps. A paste
+// that goes in fires one Change at its end; only the first line of the clipboard counts.
+TEST_F(ControlsTest, APasteIsAllOrNothing) {
+    auto digits = [](ui::TextBox&, int& k) {
         if (k < '0' || k > '9') k = 0;
     };
-    f->Text1.user_paste("1a2\n3");
-    EXPECT_EQ(f->Text1.Text(), "12");
-    EXPECT_EQ(keys, (std::vector<int>{'1', 'a', '2'}));
-    f->Combo_edit.user_paste("D023N\r\nx");
-    EXPECT_EQ(f->Combo_edit.Text(), "D023N");
+    auto upper = [](ui::TextBox&, int& k) {
+        if (k >= 'a' && k <= 'z') k -= 'a' - 'A';
+    };
+    auto x_to_y = [](ui::TextBox&, int& k) {
+        if (k == 'x') k = 'y';
+    };
+    // A full field starts over with the next character, as a code box does.
+    auto restart_at_5 = [](ui::TextBox& box, int& k) {
+        if (k != '\b' && box.Text().size() >= 5) box.Text("");
+    };
+    struct Case {
+        const char* name;
+        std::function<void(ui::TextBox&, int&)> filter;
+        int max_length;
+        const char* before;
+        int sel_start, sel_length;
+        const char* clipboard;
+        const char* after;  // the text once pasted; "" with `refused`
+        bool refused;
+        std::vector<int> keys;  // what KeyPress saw
+    };
+    const Case cases[] = {
+        {"digits", digits, 0, "12", 2, 0, "34\nx", "1234", false, {'3', '4'}},
+        {"a letter", digits, 0, "", 0, 0, "12a45", "", true, {'1', '2', 'a'}},
+        {"over the selection", digits, 0, "145.5", 1, 2, "6x", "", true, {'6', 'x'}},
+        {"case", upper, 0, "", 0, 0, "d023n", "D023N", false, {'d', '0', '2', '3', 'n'}},
+        {"another character", x_to_y, 0, "ab", 1, 0, "cx", "", true, {'c', 'x'}},
+        {"too long", nullptr, 3, "12", 2, 0, "34", "", true, {'3', '4'}},
+        {"a control character", nullptr, 0, "ab", 2, 0, "c\td", "", true, {'c', '\t'}},
+        {"restart", restart_at_5, 0, "", 0, 0, "1234567", "", true, {'1', '2', '3', '4', '5', '6'}},
+        {"restart at the end",
+         restart_at_5,
+         0,
+         "",
+         0,
+         0,
+         "12345",
+         "12345",
+         false,
+         {'1', '2', '3', '4', '5'}},
+    };
+    ui::TextBox& box = f->Text1;
+    std::vector<int> keys;
+    std::vector<std::string> stored;
+    const Case* now = nullptr;
+    box.KeyPress = [&](int& k) {
+        keys.push_back(k);
+        if (now->filter) now->filter(box, k);
+    };
+    box.Change = [&] { stored.push_back(box.Text()); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now = &c;
+        box.MaxLength(c.max_length);
+        box.Text(c.before);
+        box.SelStart(c.sel_start);
+        box.SelLength(c.sel_length);
+        keys.clear();
+        stored.clear();
+        const int beeps = p.host.beeps();
+        box.user_paste(c.clipboard);
+        EXPECT_EQ(keys, c.keys);
+        EXPECT_EQ(p.host.beeps() - beeps, c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(box.Text(), c.before);
+            EXPECT_EQ(box.SelStart(), c.sel_start);
+            EXPECT_EQ(box.SelLength(), c.sel_length);
+            EXPECT_TRUE(stored.empty());
+        } else {
+            EXPECT_EQ(box.Text(), c.after);
+            EXPECT_EQ(stored, std::vector<std::string>{c.after});
+        }
+    }
+}
+
+// A list's edit field pastes as a text box does; its current item stays with the text.
+TEST_F(ControlsTest, APasteIntoAListsEditFieldIsAllOrNothing) {
+    ui::ComboBox& list = f->Combo_edit;
+    list.KeyPress = [](int& k) {
+        if (k == 'd' || k == 'n') k -= 'a' - 'A';
+        if (k != 'D' && k != 'N' && (k < '0' || k > '9')) k = 0;
+    };
+    list.AddItem("D023N");
+    list.ListIndex(1);
+    take();
+    list.user_paste("D0a");
+    EXPECT_EQ(list.Text(), "banana");
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_EQ(p.host.beeps(), 1);
+    EXPECT_TRUE(take().empty());
+    list.SelStart(0);
+    list.SelLength(6);
+    list.user_paste("d023n\r\nx");
+    EXPECT_EQ(list.Text(), "D023N");
+    EXPECT_EQ(list.ListIndex(), 4);
+    EXPECT_EQ(take(), std::vector<std::string>{"Combo_edit.Change"});
+    EXPECT_EQ(p.host.beeps(), 1);
 }
 
 // Every key with a character code reaches KeyPress, except Enter and Esc where the window
