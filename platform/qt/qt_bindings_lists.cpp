@@ -133,6 +133,7 @@ private:
             *this, box_->lineEdit(), box_,
             {[this](int code) { return c_.user_key_press(code); },
              [this](const std::string& t) { c_.user_paste(t); },
+             [this](const std::string& t) { c_.user_replace(t); },
              [this](const std::string& t) { c_.user_set_text(t); },
              [this](int start, int length) { c_.user_select_text(start, length); }});
     }

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_form_window.h"
@@ -41,6 +42,13 @@ LineEditLink::LineEditLink(Binding& binding, QLineEdit* edit, QWidget* keys_from
     if (keys_from != edit_) keys_from->setAttribute(Qt::WA_InputMethodEnabled);
     edit_->installEventFilter(this);
     QObject::connect(edit_, &QLineEdit::textEdited, this, [this] { take_text(); });
+    QObject::connect(edit_, &QLineEdit::textChanged, this, [this] {
+        // Looked at once the event that changed it is over: a list puts the item's text in
+        // itself before it reports the pick, which then shows as the control's own text.
+        if (ours() || std::exchange(foreign_due_, true)) return;
+        QMetaObject::invokeMethod(
+            this, [this] { take_foreign_text(); }, Qt::QueuedConnection);
+    });
     QObject::connect(edit_, &QLineEdit::cursorPositionChanged, this, [this] { take_caret(); });
     QObject::connect(edit_, &QLineEdit::selectionChanged, this, [this] { take_caret(); });
 }
@@ -93,6 +101,16 @@ void LineEditLink::take_text() {
         target_.set_text(text);
         target_.select(start, length);
     });
+}
+
+// A text in the line edit that neither the control showed nor the user's edit put there:
+// the control takes it as a paste over its whole text, or refuses it and is drawn again.
+void LineEditLink::take_foreign_text() {
+    foreign_due_ = false;
+    if (!binding_.alive() || edit_->text() == known_) return;
+    const std::string text = ss(edit_->text());
+    binding_.deliver([&] { target_.replace(text); });
+    if (binding_.alive()) binding_.refresh();
 }
 
 // A list puts the picked item's text into its field itself before it reports the pick;

@@ -3,7 +3,10 @@
 // at its caret), pasted and input-method text goes through KeyPress one character at a
 // time, and the line edit only shows the control's text, caret and selection. Qt itself
 // edits only what has no character code (Delete, cut, undo) and reports the result, and it
-// moves the caret, which the control follows.
+// moves the caret, which the control follows. A text that reaches the line edit any other
+// way (set by an assistive tool through the accessibility bus) goes to the control as a
+// paste over the whole text, or is drawn back: the line edit never shows a text its
+// control does not hold.
 #pragma once
 
 #include <QLineEdit>
@@ -22,6 +25,7 @@ public:
     struct Target {
         std::function<int(int code)> key;                   // returns the code KeyPress left
         std::function<void(const std::string&)> paste;      // each character through KeyPress
+        std::function<void(const std::string&)> replace;    // a paste over the whole text
         std::function<void(const std::string&)> set_text;   // Qt's own edit
         std::function<void(int start, int length)> select;  // the caret moved
     };
@@ -38,6 +42,7 @@ private:
     void context_menu(const QPoint& global);
     void paste(const QString& text);
     void take_text();
+    void take_foreign_text();
     void take_caret();
     void show_caret();
     std::pair<int, int> selection() const;
@@ -48,6 +53,7 @@ private:
     Target target_;
     std::pair<int, int> caret_{0, 0};  // the control's caret and selection, last shown
     QString known_;                    // the text last shown or taken from the user's edit
+    bool foreign_due_ = false;         // a text Qt put in is to be looked at
 };
 
 }  // namespace qtfront

@@ -163,6 +163,14 @@ int ComboBox::user_key_press(int code) {
 }
 
 void ComboBox::user_paste(const std::string& clipboard) {
+    paste(clipboard, false);
+}
+
+void ComboBox::user_replace(const std::string& text) {
+    paste(text, true);
+}
+
+void ComboBox::paste(const std::string& clipboard, bool over_all) {
     if (!user_focus() || style_ == ComboStyle::DropdownList || locked_) return;
     const std::string before = field_.text();
     const int index = index_;
@@ -170,7 +178,7 @@ void ComboBox::user_paste(const std::string& clipboard) {
         KeyPress(code);
         return user_ok();
     };
-    if (!field_.paste(clipboard, 0, key)) {
+    if (!field_.paste(clipboard, over_all, 0, key)) {
         index_ = index;
         changed();
         host().Beep();

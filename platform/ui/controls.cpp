@@ -117,13 +117,21 @@ void TextBox::user_type(const std::string& text) {
 }
 
 void TextBox::user_paste(const std::string& clipboard) {
+    paste(clipboard, false);
+}
+
+void TextBox::user_replace(const std::string& text) {
+    paste(text, true);
+}
+
+void TextBox::paste(const std::string& clipboard, bool over_all) {
     if (!user_focus() || locked_) return;
     const std::string before = field_.text();
     auto key = [this](int& code) {
         KeyPress(code);
         return user_ok();
     };
-    if (!field_.paste(clipboard, max_length_, key)) {
+    if (!field_.paste(clipboard, over_all, max_length_, key)) {
         changed();
         host().Beep();
     } else if (field_.text() != before) {

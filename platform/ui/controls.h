@@ -98,12 +98,17 @@ public:
     // nothing (EditField::paste): a refused one leaves the text and caret as they were,
     // stores nothing and beeps; one that goes in whole fires one Change at its end.
     void user_paste(const std::string& clipboard);
+    // A text the front end found in its field that came by none of the user's edits (an
+    // assistive tool set it): a paste of the whole text over the field's text, so that the
+    // control takes it as a paste or refuses it whole.
+    void user_replace(const std::string& text);
     // The front end edited the text itself (deleting or cutting): the new text, with Change.
     void user_set_text(const std::string& v);
     // The user moved the caret or the selection.
     void user_select(int start, int length);
 
 private:
+    void paste(const std::string& clipboard, bool over_all);
     void edited();
     EditField field_;
     int max_length_ = 0;
@@ -322,6 +327,8 @@ public:
     // The user pastes into the edit field: each character of the first line through
     // KeyPress, all or nothing, as into a text box.
     void user_paste(const std::string& clipboard);
+    // A text that reached the edit field by none of the user's edits: as into a text box.
+    void user_replace(const std::string& text);
     // Kept for front ends that run KeyPress alone: same as user_key_press.
     int user_edit_key(int code) { return user_key_press(code); }
     // The front end edited the text of the edit field itself (deleting or cutting).
@@ -330,6 +337,7 @@ public:
     void user_select_text(int start, int length);
 
 private:
+    void paste(const std::string& clipboard, bool over_all);
     void set_field(const std::string& t);
     void edit_text(const std::string& t);
     void field_edited();

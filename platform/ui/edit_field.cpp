@@ -53,8 +53,10 @@ bool EditField::takes(int code, int max_length) const {
     return max_length <= 0 || utf8::length(text_) - sel_length_ + 1 <= max_length;
 }
 
-bool EditField::paste(const std::string& clipboard, int max_length, const KeyFilter& key_press) {
+bool EditField::paste(const std::string& clipboard, bool over_all, int max_length,
+                      const KeyFilter& key_press) {
     const EditField before = *this;
+    if (over_all) select_all();
     pasting_ = true;
     bool whole = true;
     for (char32_t pasted : utf8::decode(paste_line(clipboard))) {

@@ -34,11 +34,13 @@ public:
     // code; false when the control can no longer be reached.
     using KeyFilter = std::function<bool(int& code)>;
     // A paste, all or nothing: the first line of the clipboard is typed one character at a
-    // time, each through key_press first. When a character is discarded or turned into
-    // another one (a change of case is none), when the text changes under it (the filter
-    // empties or restarts the field), or when the field cannot take it, the field gets back
-    // the text and caret it had before the paste, and paste returns false.
-    bool paste(const std::string& clipboard, int max_length, const KeyFilter& key_press);
+    // time, each through key_press first, at the caret or (over_all) over the whole text.
+    // When a character is discarded or turned into another one (a change of case is none),
+    // when the text changes under it (the filter empties or restarts the field), or when the
+    // field cannot take it, the field gets back the text and caret it had before the paste,
+    // and paste returns false.
+    bool paste(const std::string& clipboard, bool over_all, int max_length,
+               const KeyFilter& key_press);
     // True while a paste runs: the control holds its Change until the paste is over, so
     // that no handler stores what a refused paste left on its way.
     bool pasting() const { return pasting_; }

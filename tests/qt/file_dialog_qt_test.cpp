@@ -2,10 +2,13 @@
 // enter a directory, a double-click in the file list picks and confirms, Esc cancels.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include <filesystem>
 #include <string>
@@ -93,6 +96,24 @@ TEST_F(FileDialogQt, EnterElsewhereConfirmsAndEscCancels) {
     EXPECT_EQ(boxes, std::vector<std::string>{"打开文件名无效 "});
     key(names, Qt::Key_Escape);
     EXPECT_EQ(app.Find<Form_open_chann>(), nullptr);
+}
+
+// A name an assistive tool sets into the name box through the accessibility bus is the
+// name the dialog saves under.
+TEST_F(FileDialogQt, ANameSetThroughTheAccessibilityBusIsSavedUnder) {
+    app.main().File_save.user_click();
+    Form_save_chann& d = *app.Find<Form_save_chann>();
+    d.Dir1.Path(dir.path().string());
+    program.process_events();
+    auto* name = widget<QLineEdit>(d.Text1);
+    ASSERT_NE(name, nullptr);
+    QAccessible::queryAccessibleInterface(name)->setText(QAccessible::Value, "mine.dat");
+    program.process_events();
+    EXPECT_EQ(d.Text1.Text(), "mine.dat");
+    widget<QPushButton>(d.Command_enter)->click();
+    program.process_events();
+    EXPECT_EQ(boxes, std::vector<std::string>{"参数保存完毕 ！"});
+    EXPECT_TRUE(fs::exists(dir.path() / "mine.dat"));
 }
 
 TEST_F(FileDialogQt, DriveListShowsTheDrivesAndTheCurrentOne) {

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -450,6 +451,76 @@ TEST_F(QtSemantics, ARefusedPasteShowsTheTextAsItWas) {
     EXPECT_EQ(e.Text_code.Text(), "14523");
     EXPECT_EQ(edit->text(), QString("14523"));
     EXPECT_EQ(host().beeps(), 1);
+}
+
+// A text put into a box or a list's edit field without keys (an assistive tool's set-text
+// or insert through the accessibility bus, or the line edit's setText) goes to the control
+// as a paste over the whole text: what the control refuses is drawn back with a beep, what
+// it takes it holds. The box never shows a text its control does not hold.
+TEST_F(QtSemantics, ATextPutInWithoutKeysIsTheControlsOrIsDrawnBack) {
+    load<Main>();
+    Editor& e = load<Editor>();
+    for (const char* item : {"OFF", "67.0", "88.5"}) e.Combo_tone.AddItem(item);
+    e.Combo_tone.Visible(true);
+    e.Combo_tone.Text("88.5");
+    std::vector<std::string> changes;
+    auto digits = [](int& k) {
+        if (k >= 32 && k != '.' && (k < '0' || k > '9')) k = 0;
+    };
+    e.Text_code.KeyPress = digits;
+    e.Combo_tone.KeyPress = digits;
+    e.Text_code.Change = [&] { changes.push_back("Text_code " + e.Text_code.Text()); };
+    e.Combo_tone.Change = [&] { changes.push_back("Combo_tone " + e.Combo_tone.Text()); };
+    settle();
+    struct Field {
+        const char* name;
+        std::function<const std::string&()> text;
+        QLineEdit* edit;
+    };
+    const Field fields[] = {
+        {"Text_code", [&]() -> const std::string& { return e.Text_code.Text(); },
+         widget<QLineEdit>(e.Text_code)},
+        {"Combo_tone", [&]() -> const std::string& { return e.Combo_tone.Text(); },
+         widget<QComboBox>(e.Combo_tone)->lineEdit()},
+    };
+    using Put = std::function<void(QLineEdit*, const QString&)>;
+    const std::pair<const char*, Put> ways[] = {
+        {"set-text",
+         [](QLineEdit* edit, const QString& t) {
+             QAccessible::queryAccessibleInterface(edit)->setText(QAccessible::Value, t);
+         }},
+        {"insert",
+         [](QLineEdit* edit, const QString& t) {
+             QAccessibleEditableTextInterface* a =
+                 QAccessible::queryAccessibleInterface(edit)->editableTextInterface();
+             a->deleteText(0, static_cast<int>(edit->text().size()));
+             a->insertText(0, t);
+         }},
+        {"setText", [](QLineEdit* edit, const QString& t) { edit->setText(t); }},
+    };
+    for (const Field& f : fields) {
+        for (const auto& [way, put] : ways) {
+            SCOPED_TRACE(std::string(f.name) + " by " + way);
+            const std::string before = f.text();
+            const int beeps = host().beeps();
+            changes.clear();
+            put(f.edit, "4x5");
+            settle();
+            EXPECT_EQ(f.text(), before);
+            EXPECT_EQ(f.edit->text().toStdString(), before);
+            EXPECT_EQ(host().beeps(), beeps + 1);
+            EXPECT_TRUE(changes.empty());
+            put(f.edit, "67.0");
+            settle();
+            EXPECT_EQ(f.text(), "67.0");
+            EXPECT_EQ(f.edit->text(), QString("67.0"));
+            EXPECT_EQ(host().beeps(), beeps + 1);
+            EXPECT_EQ(changes.back(), std::string(f.name) + " 67.0");
+            put(f.edit, "1.5");  // for the next way
+            settle();
+        }
+    }
+    EXPECT_EQ(e.Combo_tone.ListIndex(), -1);
 }
 
 TEST_F(QtSemantics, ATextLongerThanMaxLengthPutInByCodeShowsWhole) {

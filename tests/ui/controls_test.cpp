@@ -301,6 +301,28 @@ TEST_F(ControlsTest, APasteIsAllOrNothing) {
     }
 }
 
+// A text that reached the field by none of the user's edits is a paste over the whole text:
+// taken whole with one Change, or refused with the text and caret kept.
+TEST_F(ControlsTest, AReplacedTextIsAPasteOverTheWholeText) {
+    f->Text1.KeyPress = [](int& k) {
+        if (k < '0' || k > '9') k = 0;
+    };
+    f->Text1.Text("145");
+    f->Text1.SelStart(1);
+    take();
+    f->Text1.user_replace("12a");
+    EXPECT_EQ(f->Text1.Text(), "145");
+    EXPECT_EQ(f->Text1.SelStart(), 1);
+    EXPECT_EQ(f->Text1.SelLength(), 0);
+    EXPECT_EQ(p.host.beeps(), 1);
+    f->Text1.user_replace("678");
+    EXPECT_EQ(f->Text1.Text(), "678");
+    EXPECT_EQ(take(), (std::vector<std::string>{"Text1.GotFocus", "Text1.Change"}));
+    f->Combo_edit.user_replace("Berry");
+    EXPECT_EQ(f->Combo_edit.ListIndex(), 2);
+    EXPECT_EQ(take(), (std::vector<std::string>{"Text1.LostFocus", "Combo_edit.Change"}));
+}
+
 // A list's edit field pastes as a text box does; its current item stays with the text.
 TEST_F(ControlsTest, APasteIntoAListsEditFieldIsAllOrNothing) {
     ui::ComboBox& list = f->Combo_edit;
