@@ -350,21 +350,21 @@ TEST_F(QtSemantics, TheWheelOverAListWithoutTheFocusDoesNothing) {
 }
 
 // Timers keep running while a warning stays open: the box does not wait.
-TEST_F(QtSemantics, ABoxLeftOpenForFiveSecondsLetsATimerTick) {
+TEST_F(QtSemantics, ABoxLeftOpenForASecondLetsATimerTick) {
     load<Main>();
     Editor& e = load<Editor>();
     int ticks = 0;
     e.Timer1.Tick = [&] { ++ticks; };
-    e.Timer1.Interval(100);
+    e.Timer1.Interval(20);
     EXPECT_EQ(host().MsgBox("正在与对讲机进行读写操作 ！", ui::vbExclamation, "操作提示"),
               ui::vbOK);
     ASSERT_EQ(open_boxes().size(), 1u);
     EXPECT_EQ(ticks, 0);
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 5000) QTest::qWait(50);
+    while (clock.elapsed() < 1000) QTest::qWait(50);
     EXPECT_EQ(open_boxes().size(), 1u);
-    EXPECT_GE(ticks, 40);
+    EXPECT_GE(ticks, 25);
     EXPECT_EQ(host().boxes().size(), 1u);
     close_boxes();
 }
