@@ -101,7 +101,7 @@ TEST_F(FileDialogQt, EnterElsewhereConfirmsAndEscCancels) {
 // A name an assistive tool sets into the name box through the accessibility bus is the
 // name the dialog saves under.
 TEST_F(FileDialogQt, ANameSetThroughTheAccessibilityBusIsSavedUnder) {
-    app.main().File_save.user_click();
+    main_window(app).File_save.user_click();
     Form_save_chann& d = *app.Find<Form_save_chann>();
     d.Dir1.Path(dir.path().string());
     program.process_events();
