@@ -212,27 +212,33 @@ Read_result Read_values(const std::string& path, int count, int min, int max) {
 
 namespace {
 
-struct Failure {
+struct Failure_row {
     File_error error;
-    const char* chinese;
-    const char* english;
+    vq::Bilingual text;
 };
 
-const std::array<Failure, 4> kFailures{{
-    {File_error::Unreadable, "文件无法打开或读取 ！", "The file can not be opened or read."},
-    {File_error::Invalid, "文件内容无效，参数未调入 ！",
-     "The file holds no valid parameters; nothing was loaded."},
-    {File_error::Unwritable, "文件无法写入，参数未保存 ！",
-     "The file can not be written; the parameters were not stored."},
-    {File_error::Drive_unreadable, "驱动器无法读取 ！", "The drive can not be read."},
+constexpr std::array<Failure_row, 4> kFailures{{
+    {File_error::Unreadable, {"文件无法打开或读取 ！", "The file can not be opened or read."}},
+    {File_error::Invalid,
+     {"文件内容无效，参数未调入 ！", "The file holds no valid parameters; nothing was loaded."}},
+    {File_error::Unwritable,
+     {"文件无法写入，参数未保存 ！",
+      "The file can not be written; the parameters were not stored."}},
+    {File_error::Drive_unreadable, {"驱动器无法读取 ！", "The drive can not be read."}},
 }};
+
+constexpr vq::Bilingual kNoFailure{"", ""};
 
 }  // namespace
 
+const vq::Bilingual& Failure(File_error e) {
+    for (const Failure_row& f : kFailures)
+        if (f.error == e) return f.text;
+    return kNoFailure;
+}
+
 std::string Failure_text(File_error e, vq::Cell lang_chn) {
-    for (const Failure& f : kFailures)
-        if (f.error == e) return lang_chn != 0 ? f.chinese : f.english;
-    return "";
+    return Failure(e).in(lang_chn != 0);
 }
 
 }  // namespace files

@@ -13,10 +13,11 @@
 // flushes it and renames it over the target (the target's mode is kept, a symbolic link
 // is followed). A target the user may not write is not saved over.
 //
-// Example, an editor's load of 16 lines of 16 values into Adj_data lines 0..15:
+// Example, an editor's load of 16 lines of 16 values into Adj_data lines 0..15, and its
+// failure box (shown with Say, shell/say.h):
 //     if (auto e = files::Load_rows(path, d.Adj_data, 0, 16, 16, -32768, 32767); e !=
 //     files::File_error::None)
-//         return files::Warn_failure(host(), d.Lang_chn, e);
+//         return Say(app_, files::Failure_box(e));
 #pragma once
 
 #include <sys/types.h>
@@ -27,11 +28,10 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/bilingual.h"
 #include "shared/radio_data.h"
 
-namespace ui {
-class Host;
-}
+struct Box;
 
 namespace files {
 
@@ -116,15 +116,12 @@ File_error Load_rows(const std::string& path, Table& t, int first_row, int rows,
 
 // --- failures --------------------------------------------------------------------------
 
-// The failure's text in the language Lang_chn chooses (Chinese when it is not 0).
+// The failure's text in both languages, and in the language Lang_chn chooses (Chinese when
+// it is not 0).
+const vq::Bilingual& Failure(File_error e);
 std::string Failure_text(File_error e, vq::Cell lang_chn);
 
-// A warning box of the file windows: exclamation icon, titled "操作提示" / "Operate prompt",
-// with the text of the language Lang_chn chooses.
-void Warn_box(ui::Host& host, vq::Cell lang_chn, const std::string& chinese,
-              const std::string& english);
-
-// The failure's warning box.
-void Warn_failure(ui::Host& host, vq::Cell lang_chn, File_error e);
+// The failure's warning box: exclamation icon, titled "操作提示" / "Operate prompt".
+Box Failure_box(File_error e);
 
 }  // namespace files

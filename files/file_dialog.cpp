@@ -3,17 +3,15 @@
 #include <array>
 
 #include "files/data_file.h"
-#include "platform/ui/host.h"
 #include "platform/ui/utf8.h"
+#include "shell/say.h"
 
 namespace files {
 
 namespace {
 
-struct Texts {
-    const char* chinese;
-    const char* english;
-};
+using vq::Bilingual;
+namespace texts = vq::texts;
 
 enum class Action { Open_image, Save_image, Request };
 
@@ -22,9 +20,9 @@ enum class Action { Open_image, Save_image, Request };
 struct Dialog_spec {
     const char* window;
     const char* name_label;  // the name label's control name
-    Texts caption;
-    Texts invalid_name;
-    Texts wrong_extension;
+    Bilingual caption;
+    Bilingual invalid_name;
+    Bilingual wrong_extension;
     const char* extension;  // in lower case; its upper case is accepted too
     bool opens;             // an open dialog (its name label), else a save dialog
     Action action;
@@ -34,13 +32,13 @@ struct Dialog_spec {
 
 namespace {
 
-constexpr Texts kOpenFileName{"打开文件名无效 ", "Open the file name is nullity. "};
-constexpr Texts kSaveFileName{"保存文件所需要的文件名无效 ", "Store the file name is nullity."};
-constexpr Texts kWrongSuffix{"无效的文件后缀名！", "Nullity file suffix name."};
-constexpr Texts kKeepSuffix{"建议不要修改系统默认的文件后缀名！",
-                            "Advice don't modify file suffix name of system default ！"};
-constexpr Texts kKeepSuffixDot{"建议不要修改系统默认的文件后缀名！",
-                               "Advice don't modify file suffix name of system default."};
+constexpr Bilingual kOpenFileName{"打开文件名无效 ", "Open the file name is nullity. "};
+constexpr Bilingual kSaveFileName{"保存文件所需要的文件名无效 ", "Store the file name is nullity."};
+constexpr Bilingual kWrongSuffix{"无效的文件后缀名！", "Nullity file suffix name."};
+constexpr Bilingual kKeepSuffix{"建议不要修改系统默认的文件后缀名！",
+                                "Advice don't modify file suffix name of system default ！"};
+constexpr Bilingual kKeepSuffixDot{"建议不要修改系统默认的文件后缀名！",
+                                   "Advice don't modify file suffix name of system default."};
 
 // Indexed by Dialog.
 // clang-format off
@@ -75,6 +73,14 @@ const std::array<Dialog_spec, 8> kDialogs{{
 constexpr int kImageRows = 481;
 constexpr int kImageColumns = 16;
 
+constexpr Caption_text<File_dialog> kCaptions[] = {
+    {&File_dialog::Label_drive, {"驱动器：", "Drive:"}},
+    {&File_dialog::Command_enter, {"确  定", "Confirm"}},
+    {&File_dialog::Command_close, {"取  消", "Cancel"}},
+};
+constexpr Bilingual kOpenName{"打开文件名：", "Open File:"};
+constexpr Bilingual kSaveName{"保存文件名：", "Save File:"};
+
 // Characters no accepted name holds; NUL too, which no Linux name can hold and which would
 // cut the path short.
 constexpr std::string_view kRefused{"*$\\/#\0", 6};
@@ -82,10 +88,6 @@ constexpr std::string_view kRefused{"*$\\/#\0", 6};
 // Client size of the dialog, in twips.
 constexpr int kClientWidth = 6600;
 constexpr int kClientHeight = 4140;
-
-const char* of(const Texts& t, const vq::RadioData& d) {
-    return d.Lang_chn != 0 ? t.chinese : t.english;
-}
 
 std::string trimmed(const std::string& s) {
     const std::size_t b = s.find_first_not_of(' ');
@@ -147,9 +149,7 @@ File_dialog::File_dialog(App& app, Dialog id)
     Text1.Text(pattern);
 
     Drive1.Change = [this] { Drive1_Change(); };
-    Drive1.Unavailable = [this] {
-        Warn_failure(host(), d_.Lang_chn, File_error::Drive_unreadable);
-    };
+    Drive1.Unavailable = [this] { Say(app_, Failure_box(File_error::Drive_unreadable)); };
     Dir1.Change = [this] { Dir1_Change(); };
     File1.Click = [this] { File1_Click(); };
     File1.DblClick = [this] { Command_enter_Click(); };
@@ -159,15 +159,9 @@ File_dialog::File_dialog(App& app, Dialog id)
 
 void File_dialog::Form_Load() {
     if (spec_.loaded != nullptr) d_.*spec_.loaded = vq::kTrue;
-    const bool chinese = d_.Lang_chn != 0;
-    Caption(of(spec_.caption, d_));
-    Label_drive.Caption(chinese ? "驱动器：" : "Drive:");
-    if (spec_.opens)
-        Label_name.Caption(chinese ? "打开文件名：" : "Open File:");
-    else
-        Label_name.Caption(chinese ? "保存文件名：" : "Save File:");
-    Command_enter.Caption(chinese ? "确  定" : "Confirm");
-    Command_close.Caption(chinese ? "取  消" : "Cancel");
+    Caption(spec_.caption.in(d_));
+    Set_captions(*this, kCaptions, d_);
+    Label_name.Caption((spec_.opens ? kOpenName : kSaveName).in(d_));
 
     app_.main_window().Centre_dialog(*this);
     Show();
@@ -212,12 +206,12 @@ void File_dialog::Command_enter_Click() {
 
 bool File_dialog::Name_accepted(const std::string& name) const {
     if (name.find_first_of(kRefused) != std::string::npos) {
-        Warn_box(host(), d_.Lang_chn, spec_.invalid_name.chinese, spec_.invalid_name.english);
+        Say(app_, {spec_.invalid_name, texts::kPrompt});
         return false;
     }
     const std::string ending = last_four(name);
     if (ending != spec_.extension && ending != upper(spec_.extension)) {
-        Warn_box(host(), d_.Lang_chn, spec_.wrong_extension.chinese, spec_.wrong_extension.english);
+        Say(app_, {spec_.wrong_extension, texts::kPrompt});
         return false;
     }
     return true;
@@ -229,9 +223,9 @@ void File_dialog::Open_image() {
     Flag(d_, spec_.request) = vq::kFalse;
     app_.Commit_pending_edits();
     const Read_result r = Read_values(d_.File_name, kImageRows * kImageColumns, 0, 255);
-    if (!r) return Warn_failure(host(), d_.Lang_chn, r.error);
+    if (!r) return Say(app_, Failure_box(r.error));
     Store_rows(d_.Radio_image, 0, kImageColumns, r.values);
-    Warn_box(host(), d_.Lang_chn, "参数从文件调入成功 ！", "Succeed fold the parameter from file.");
+    Say(app_, {texts::kFileLoaded, texts::kPrompt});
     app_.main_window().Reopen_after_load();
     Close();
 }
@@ -240,8 +234,8 @@ void File_dialog::Save_image() {
     Flag(d_, spec_.request) = vq::kFalse;
     app_.Commit_pending_edits();
     const File_error e = Save_rows(d_.File_name, d_.Radio_image, 0, kImageRows, kImageColumns);
-    if (e != File_error::None) return Warn_failure(host(), d_.Lang_chn, e);
-    Warn_box(host(), d_.Lang_chn, "参数保存完毕 ！", "Complete storing  parameter.");
+    if (e != File_error::None) return Say(app_, Failure_box(e));
+    Say(app_, {texts::kFileSaved, texts::kPrompt});
     Close();
 }
 

@@ -2,11 +2,12 @@
 
 namespace {
 
-const xfer::Box kCloseRefused{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,"},
-    {"操作提示", "Operate prompt"}};
-const xfer::Bilingual kCancel{"取消", "Cancel"};
-const xfer::Bilingual kHelp{"帮助", "Help"};
+const Box kCloseRefused{vq::texts::kCloseRefusedSpaced, vq::texts::kPrompt};
+
+constexpr Caption_text<Comm_window> kCaptions[] = {
+    {&Comm_window::Command_Cancel, {"取消", "Cancel"}},
+    {&Comm_window::Command_Help, {"帮助", "Help"}},
+};
 
 constexpr int kAutoCloseMs = 200;
 
@@ -46,8 +47,7 @@ Comm_window::Comm_window(App& app, const char* name, ui::CommandButton& start_bu
     Timer4.Tick = [this] { Timer4_Timer(); };
 }
 
-void Comm_window::Load_window(const xfer::Bilingual& caption,
-                              const xfer::Bilingual& start_caption) {
+void Comm_window::Load_window(const vq::Bilingual& caption, const vq::Bilingual& start_caption) {
     d_.*loaded_ = vq::kTrue;
     Auto_close = vq::kFalse;
     app_.main_window().Place_transfer_window(*this);
@@ -65,8 +65,7 @@ void Comm_window::Load_window(const xfer::Bilingual& caption,
 
     Caption(caption.in(d_));
     start_button_.Caption(start_caption.in(d_));
-    Command_Cancel.Caption(kCancel.in(d_));
-    Command_Help.Caption(kHelp.in(d_));
+    Set_captions(*this, kCaptions, d_);
     Timer4.Interval(kAutoCloseMs);
 }
 
@@ -83,7 +82,7 @@ bool Comm_window::Form_Unload() {
 }
 
 void Comm_window::Refuse_close() {
-    app_.host().MsgBox(kCloseRefused.text.in(d_), ui::vbExclamation, kCloseRefused.title.in(d_));
+    Say(app_, kCloseRefused);
 }
 
 void Comm_window::Command_Cancel_Click() {

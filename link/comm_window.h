@@ -29,7 +29,7 @@ protected:
                 vq::Cell vq::RadioData::*loaded);
 
     // Size, position, captions and loaded flag; caption: the window's caption.
-    void Load_window(const xfer::Bilingual& caption, const xfer::Bilingual& start_caption);
+    void Load_window(const vq::Bilingual& caption, const vq::Bilingual& start_caption);
     bool Form_Unload() override;
 
     App& app_;

@@ -36,21 +36,17 @@ std::vector<Byte> led(bool leading_ack, std::initializer_list<Byte> bytes) {
     return f;
 }
 
-const Box kPortErrorWhole{
-    {"通讯端口打开错误，请正确设置通讯端口 ！",
-     "Communication port is error, please setting right communication port . ！"},
-    {"操作提示", "Operate prompt"}};
-const Box kBusy{{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."},
-                {"操作提示", "Operate prompt"}};
+using vq::Bilingual;
+namespace texts = vq::texts;
+
+const Box kBusy{texts::kBusy, texts::kPrompt};
 const Bilingual kConnecting{"正在与对讲机联络 ！", "Connecting with transceiver. "};
 const Counted kReading{{"正在读取 ", "Reading "}, {" 数据块", " Data Block"}};
 const Counted kWriting{{"正在写入  ", "Writing  "}, {"  数据块", "  Data Block"}};
 const Bilingual kConnected{"与对讲机数据通讯正常", "Connect well with radio."};
-const Bilingual kDoneTitle{"操作提示", "Operate Prompt"};
 const Box kReadDone{{"从对讲机中读取数据完毕 ！", "Complete reading the data from transceiver."},
-                    kDoneTitle};
-const Box kFailed{{"与对讲机联络失败 ！", "Fail connect with transceiver."},
-                  {"操作提示", "Operate prompt"}};
+                    texts::kPromptCapital};
+const Box kFailed{{"与对讲机联络失败 ！", "Fail connect with transceiver."}, texts::kPrompt};
 
 }  // namespace
 
@@ -82,7 +78,7 @@ Profile Whole_radio_profile() {
     p.timer3_ms = 1000;
     p.retries = 0;
     p.show_progress_at_start = false;
-    p.texts = Texts{kPortErrorWhole,
+    p.texts = Texts{{texts::kPortError, texts::kPrompt},
                     kBusy,
                     kConnecting,
                     kReading,
@@ -90,7 +86,7 @@ Profile Whole_radio_profile() {
                     {"对讲机数据读出正常 ！", "Read Signal parameters in gear. "},
                     kReadDone,
                     {{"向对讲机写入参数完毕 ！", "Complete writing parameters to the transceiver."},
-                     kDoneTitle},
+                     texts::kPromptCapital},
                     {"参数写入完毕 ！", "Complete writing parameters "}};
     p.failure =
         Failure_report{true, kFailed, false,
@@ -105,19 +101,17 @@ Profile Editor_profile() {
         return Ident_start(b, kIdentEnd).has_value();
     };
     p.connected = kConnected;
-    p.texts =
-        Texts{{{"通讯端口打开错误，请正确设置通讯端口 ！", "Communication Port Open Error ！"},
-               kDoneTitle},
-              kBusy,
-              kConnecting,
-              kReading,
-              kWriting,
-              {"可选参数读出正常 ！", "Read optional parameters in gear. "},
-              kReadDone,
-              {{"向对讲机写入可选参数完毕 ！",
-                "Complete writing optional parameters to the transceiver."},
-               kDoneTitle},
-              {"可选参数写入完毕 ！", "Complete writing optional parameters "}};
+    p.texts = Texts{{texts::kPortErrorShort, texts::kPromptCapital},
+                    kBusy,
+                    kConnecting,
+                    kReading,
+                    kWriting,
+                    {"可选参数读出正常 ！", "Read optional parameters in gear. "},
+                    kReadDone,
+                    {{"向对讲机写入可选参数完毕 ！",
+                      "Complete writing optional parameters to the transceiver."},
+                     texts::kPromptCapital},
+                    {"可选参数写入完毕 ！", "Complete writing optional parameters "}};
     p.failure = Failure_report{false, kFailed, false, std::nullopt,
                                Bilingual{"联机故障 ！", "Communication fault."}};
     return p;
@@ -225,7 +219,7 @@ Transfer::Transfer(App& app, Controls controls, Profile profile)
 
 bool Transfer::Refuse_if_busy() {
     if (!Busy()) return false;
-    Say(p_.texts.busy);
+    Say(app_, p_.texts.busy);
     return true;
 }
 
@@ -304,7 +298,7 @@ void Transfer::Port_open() {
         c_.MSC.PortOpen(true);
     } catch (const serial::Comm_error&) {
         d_.Port_err = vq::kTrue;
-        Say(p_.texts.port_error);
+        Say(app_, p_.texts.port_error);
     }
 }
 
@@ -374,7 +368,7 @@ void Transfer::Failure() {
         c_.ProgressBar1.Visible(false);
         c_.Label_tr_count.Caption("");
     }
-    if (f.box) Say(*f.box);
+    if (f.box) Say(app_, *f.box);
     if (f.zero_progress) c_.ProgressBar1.Value(0);
     if (f.label) c_.Label_tr_count.Caption(f.label->in(d_));
     if (f.panel2) Panel2(*f.panel2);
@@ -512,7 +506,7 @@ void Transfer::Read_complete() {
     c_.ProgressBar1.Visible(true);
     c_.ProgressBar1.Value(100);
     c_.Label_tr_count.Caption(p_.texts.read_done_label.in(d_));
-    Say(p_.texts.read_done);
+    Say(app_, p_.texts.read_done);
 }
 
 void Transfer::Write_complete() {
@@ -520,7 +514,7 @@ void Transfer::Write_complete() {
     Stop_timers();
     Read_busy_ = Write_busy_ = false;
     Show(write_.final_progress, p_.texts.writing);
-    Say(p_.texts.write_done);
+    Say(app_, p_.texts.write_done);
     c_.Label_tr_count.Caption(p_.texts.write_done_label.in(d_));
 }
 
@@ -529,10 +523,6 @@ void Transfer::Show(const std::optional<Progress>& p, const Counted& text) {
     c_.ProgressBar1.Visible(true);
     c_.ProgressBar1.Value(p->value);
     if (p->label) c_.Label_tr_count.Caption(text.in(d_, *p->label));
-}
-
-void Transfer::Say(const Box& box) {
-    app_.host().MsgBox(box.text.in(d_), ui::vbExclamation, box.title.in(d_));
 }
 
 void Transfer::Panel2(const Bilingual& text) {

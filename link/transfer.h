@@ -67,7 +67,9 @@
 
 #include "platform/serial/mscomm.h"
 #include "platform/ui/controls.h"
+#include "shared/bilingual.h"
 #include "shared/radio_data.h"
+#include "shell/say.h"
 
 class App;
 
@@ -75,22 +77,10 @@ namespace xfer {
 
 using vq::Byte;
 
-// A text in both languages, chosen by Lang_chn when it is shown.
-struct Bilingual {
-    std::string chinese, english;
-    const std::string& in(const vq::RadioData& d) const {
-        return d.Lang_chn != 0 ? chinese : english;
-    }
-};
-
 // A text around a decimal number: before + n + after.
 struct Counted {
-    Bilingual before, after;
+    vq::Bilingual before, after;
     std::string in(const vq::RadioData& d, int n) const;
-};
-
-struct Box {
-    Bilingual text, title;
 };
 
 // Int(n / d x 100), the windows' progress values.
@@ -150,17 +140,17 @@ struct Failure_report {
     bool clear_first = false;  // ProgressBar1 0 and hidden, Label_tr_count emptied
     std::optional<Box> box;
     bool zero_progress = false;  // ProgressBar1 0, left shown
-    std::optional<Bilingual> label;
-    std::optional<Bilingual> panel2;  // the main window's status panel 2
+    std::optional<vq::Bilingual> label;
+    std::optional<vq::Bilingual> panel2;  // the main window's status panel 2
 };
 
 struct Texts {
     Box port_error, busy;
-    Bilingual connecting;  // Label_tr_count when a button starts a transfer
+    vq::Bilingual connecting;  // Label_tr_count when a button starts a transfer
     Counted reading, writing;
-    Bilingual read_done_label;
+    vq::Bilingual read_done_label;
     Box read_done, write_done;
-    Bilingual write_done_label;
+    vq::Bilingual write_done_label;
 };
 
 // The defaults are the editors' own block transfers (Editor_profile adds their texts).
@@ -169,12 +159,13 @@ struct Profile {
     int entry_length = 8;
     Handshake handshake = Handshake::Identification;
     Identification ident;
-    std::optional<Bilingual> connected;  // status panel 2 once the link is up
-    int first_tick_ms = 15;              // from Send_start to the first byte
-    int byte_ms = 20;                    // then one byte per tick; 0: the whole frame in one tick
-    bool send_leading_ack = false;       // a 0x06 standing first in a frame: sent or skipped
-    int timer2_per_byte_ms = 2000;       // armed after each byte; 0: not
-    int timer2_last_ms = 1000;           // armed after the last byte
+    // Status panel 2 once the link is up.
+    std::optional<vq::Bilingual> connected;
+    int first_tick_ms = 15;         // from Send_start to the first byte
+    int byte_ms = 20;               // then one byte per tick; 0: the whole frame in one tick
+    bool send_leading_ack = false;  // a 0x06 standing first in a frame: sent or skipped
+    int timer2_per_byte_ms = 2000;  // armed after each byte; 0: not
+    int timer2_last_ms = 1000;      // armed after the last byte
     int timer3_ms = 1500;
     int retries = 1;                     // set by the buttons
     bool show_progress_at_start = true;  // the buttons show ProgressBar1 at 0
@@ -277,8 +268,7 @@ private:
     void Failure();
     bool Header_ok(const Read_step& s) const;
     void Show(const std::optional<Progress>& p, const Counted& text);
-    void Say(const Box& box);
-    void Panel2(const Bilingual& text);
+    void Panel2(const vq::Bilingual& text);
     void Stop_timers();
 
     App& app_;

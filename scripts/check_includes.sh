@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file of the program includes upwards. The layers, from the bottom:
 # platform (platform/qt the only place that knows Qt), shared, then link, files and editors
-# over the context header shell/app.h, and shell on top. Tests, benchmarks and tools may
-# include anything.
+# over the context headers shell/app.h and shell/say.h, and shell on top. Tests, benchmarks
+# and tools may include anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,7 +29,8 @@ qt_header='Q[A-Za-z]*[>.]|Qt[A-Za-z]*/|qt[a-z]*\.h'
 forbid platform "$above_platform" "platform includes a layer above it"
 forbid shared "$above_shared" "shared includes a layer above it"
 for layer in link files editors; do
-  forbid $layer "shell/" "$layer includes the shell beyond its context" ':\s*#\s*include\s*"shell/app\.h"'
+  forbid $layer "shell/" "$layer includes the shell beyond its context" \
+    ':\s*#\s*include\s*"shell/(app|say)\.h"'
 done
 forbid link "editors/|files/" "link includes files or an editor"
 forbid files "editors/|link/" "files includes link or an editor"

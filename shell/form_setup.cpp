@@ -2,6 +2,20 @@
 
 #include <string>
 
+#include "shell/say.h"
+
+namespace {
+
+constexpr vq::Bilingual kTitle{"通讯端口设置", "Communication Port Setup"};
+
+constexpr Caption_text<Form_setup> kCaptions[] = {
+    {&Form_setup::Frame1, {"端口设置", "Port Setup"}},
+    {&Form_setup::Command_ok, vq::texts::kConfirmCaption},
+    {&Form_setup::Command1, vq::texts::kCancelCaption},
+};
+
+}  // namespace
+
 Form_setup::Form_setup(App& app)
     : ui::Form(app.host(), "Form_setup"),
       Frame1(*this, "Frame1"),
@@ -40,11 +54,8 @@ Form_setup::Form_setup(App& app)
 }
 
 void Form_setup::Form_Load() {
-    const bool chinese = d_.Lang_chn != 0;
-    Caption(chinese ? "通讯端口设置" : "Communication Port Setup");
-    Frame1.Caption(chinese ? "端口设置" : "Port Setup");
-    Command_ok.Caption(chinese ? "确 定" : "Confirm");
-    Command1.Caption(chinese ? "取 消" : "Cancel");
+    Caption(kTitle.in(d_));
+    Set_captions(*this, kCaptions, d_);
 
     app_.main_window().Place_dialog(*this);
     Show();

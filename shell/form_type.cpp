@@ -1,6 +1,20 @@
 #include "shell/form_type.h"
 
 #include "shared/model_table.h"
+#include "shell/say.h"
+
+namespace {
+
+constexpr vq::Bilingual kTitle{"机型选择", "Model Select"};
+
+constexpr Caption_text<Form_type> kCaptions[] = {
+    {&Form_type::Command_enter, vq::texts::kConfirmCaption},
+    {&Form_type::Command_Cancel, vq::texts::kCancelCaption},
+    {&Form_type::Label1, {"机  型", "Model"}},
+    {&Form_type::Label2, {"频  段", "Band"}},
+};
+
+}  // namespace
 
 Form_type::Form_type(App& app)
     : ui::Form(app.host(), "Form_type"),
@@ -36,12 +50,8 @@ Form_type::Form_type(App& app)
 }
 
 void Form_type::Form_Load() {
-    const bool chinese = d_.Lang_chn != 0;
-    Caption(chinese ? "机型选择" : "Model Select");
-    Command_enter.Caption(chinese ? "确 定" : "Confirm");
-    Command_Cancel.Caption(chinese ? "取 消" : "Cancel");
-    Label1.Caption(chinese ? "机  型" : "Model");
-    Label2.Caption(chinese ? "频  段" : "Band");
+    Caption(kTitle.in(d_));
+    Set_captions(*this, kCaptions, d_);
 
     app_.main_window().Place_dialog(*this);
     Show();

@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "shared/language_texts.h"
+#include "shell/say.h"
 
 namespace {
 
 constexpr std::uint32_t kKeyAllAccess = 0x2003F;
 constexpr std::size_t kValueBuffer = 1024;
+
+constexpr const char* kNoSysInfoText = "此时系统信息不可用";
+constexpr Box kNoSysInfo{{kNoSysInfoText, kNoSysInfoText}, {"", ""}, ui::vbOKOnly};
 
 const char* const kInfoKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char* const kInfoLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
@@ -80,7 +84,7 @@ void frmAbout::cmdOk_Click() {
 }
 
 void frmAbout::Sys_info_unavailable() {
-    host().MsgBox("此时系统信息不可用", ui::vbOKOnly, "");
+    Say(app_, kNoSysInfo);
 }
 
 void frmAbout::StartSysInfo() {

@@ -26,70 +26,59 @@
 #include "shell/form_type.h"
 #include "shell/frm_about.h"
 #include "shell/reopen.h"
+#include "shell/say.h"
 #include "shell/sequences.h"
 
 namespace {
 
 using vq::Cell;
-using vq::RadioData;
 
-// A text shown in the main window: a fixed text, or one of the shared strings.
-struct Text {
-    const char* literal = "";
-    const std::string RadioData::*field = nullptr;
-    std::string of(const RadioData& d) const { return field ? d.*field : literal; }
+namespace texts = vq::texts;
+
+// The menu captions the labelling sets.
+constexpr Caption_text<MDImain> kMenuCaptions[] = {
+    {&MDImain::about, {"关于", "About"}},
+    {&MDImain::Menu_Exit, {"退出", "Exit"}},
+    {&MDImain::Language_Setup, {"语言", "Language"}},
+    {&MDImain::proc_setup, {"端口", "Communication"}},
+    {&MDImain::Edit, {"编辑", "Edit"}},
+    {&MDImain::Channel_edit, {"信道信息", "Channel Information "}},
+    {&MDImain::Optional_edit, {"可选功能", "Optional Features"}},
+    {&MDImain::Dtmf_edit, {"DTMF(双音多频)", "DTMF"}},
+    {&MDImain::Program, {"编程", "Program"}},
+    {&MDImain::Prog_read, {"从对讲机读取数据", "Read from radio"}},
+    {&MDImain::Prog_write, {"向对讲机写入数据", "Write to radio"}},
+    {&MDImain::File, {"文件", "File"}},
+    {&MDImain::File_New, {"新建", "New"}},
+    {&MDImain::File_Open, {"打开", "Open"}},
+    {&MDImain::File_save, {"保存", "Save"}},
+    {&MDImain::File_saveas, {"另存为", "Save As"}},
+    {&MDImain::File_exit, {"退出", "Exit"}},
 };
 
-struct MenuCaption {
-    ui::Menu MDImain::*menu;
-    const char* chinese;
-    const char* english;
+// Status panels 1..11, each as wide as its percent of the screen width.
+constexpr std::array<int, 11> kPanelPercent{5, 15, 5, 6, 6, 6, 10, 11, 6, 6, 24};
+
+// The panels the labelling sets to a fixed text. Panels 2 and 3 belong to their writers;
+// 5 and 11 show the version and the company (Label_main_window).
+struct Panel_label {
+    int panel;
+    vq::Bilingual text;
+    const char* at_startup = nullptr;  // the longer Chinese text of the start-up, where it has one
 };
 
-// The menu captions the labelling sets, in the order it sets them.
-const std::array<MenuCaption, 17> kMenuCaptions{{
-    {&MDImain::about, "关于", "About"},
-    {&MDImain::Menu_Exit, "退出", "Exit"},
-    {&MDImain::Language_Setup, "语言", "Language"},
-    {&MDImain::proc_setup, "端口", "Communication"},
-    {&MDImain::Edit, "编辑", "Edit"},
-    {&MDImain::Channel_edit, "信道信息", "Channel Information "},
-    {&MDImain::Optional_edit, "可选功能", "Optional Features"},
-    {&MDImain::Dtmf_edit, "DTMF(双音多频)", "DTMF"},
-    {&MDImain::Program, "编程", "Program"},
-    {&MDImain::Prog_read, "从对讲机读取数据", "Read from radio"},
-    {&MDImain::Prog_write, "向对讲机写入数据", "Write to radio"},
-    {&MDImain::File, "文件", "File"},
-    {&MDImain::File_New, "新建", "New"},
-    {&MDImain::File_Open, "打开", "Open"},
-    {&MDImain::File_save, "保存", "Save"},
-    {&MDImain::File_saveas, "另存为", "Save As"},
-    {&MDImain::File_exit, "退出", "Exit"},
-}};
-
-struct Panel {
-    int percent;      // of the screen width
-    bool relabelled;  // panels 2 and 3 belong to their writers, not to the labelling
-    Text at_startup, chinese, english;
+constexpr Panel_label kPanelLabels[] = {
+    {1, {"状态", "State"}},
+    {4, {"版本", "Version"}, "软件版本"},
+    {6, {"频段", "Band"}, "工作频段"},
+    {7, {"VHF:136-174MHZ", "VHF:136-174MHZ"}},
+    {8, {"UHF:400-479MHZ", "UHF:400-479MHZ"}},
+    {9, {"", ""}},
+    {10, {"", ""}},
 };
 
-const std::array<Panel, 11> kPanels{{
-    {5, true, {"状态"}, {"状态"}, {"State"}},
-    {15, false, {}, {}, {}},
-    {5, false, {}, {}, {}},
-    {6, true, {"软件版本"}, {"版本"}, {"Version"}},
-    {6, true, {"", &RadioData::Soft_ver}, {"", &RadioData::Soft_ver}, {"", &RadioData::Soft_ver}},
-    {6, true, {"工作频段"}, {"频段"}, {"Band"}},
-    {10, true, {"VHF:136-174MHZ"}, {"VHF:136-174MHZ"}, {"VHF:136-174MHZ"}},
-    {11, true, {"UHF:400-479MHZ"}, {"UHF:400-479MHZ"}, {"UHF:400-479MHZ"}},
-    {6, true, {""}, {""}, {""}},
-    {6, true, {""}, {""}, {""}},
-    {24,
-     true,
-     {"", &RadioData::Company_chn},
-     {"", &RadioData::Company_chn},
-     {"", &RadioData::Company_eng}},
-}};
+constexpr const char* kSmallScreenText = "建议将计算机的显示模式设置为 1024 X 768 ";
+constexpr Box kSmallScreen{{kSmallScreenText, kSmallScreenText}, texts::kPromptChinese};
 
 struct ToolButton {
     const char* key;
@@ -153,7 +142,7 @@ MDImain::MDImain(App& app)
       app_(app),
       d_(app.data()) {
     Picture("workspace");
-    for (const MenuCaption& m : kMenuCaptions) (this->*m.menu).Caption(m.chinese);
+    Set_captions(*this, kMenuCaptions, true);
     Adj.Caption("调试");
     Adj_Edit.Caption("参数编辑");
     Adj_Online.Caption("在线测试");
@@ -203,8 +192,8 @@ void MDImain::MDIForm_Load() {
     vq::Language_text_init(d_);
 
     const int screen_width = host().screen().width_twips();
-    for (int i = 0; i < static_cast<int>(kPanels.size()); ++i)
-        StatusBar1.PanelWidth(i + 1, kPanels[i].percent * screen_width / 100);
+    for (int i = 0; i < static_cast<int>(kPanelPercent.size()); ++i)
+        StatusBar1.PanelWidth(i + 1, kPanelPercent[i] * screen_width / 100);
 
     Label_main_window(true);
 
@@ -249,7 +238,7 @@ void MDImain::Copy_adj_default() {
 void MDImain::Warn_small_screen() {
     const ui::Screen& s = host().screen();
     if (s.height_twips() < kMinScreenHeight || s.width_twips() < kMinScreenWidth)
-        host().MsgBox("建议将计算机的显示模式设置为 1024 X 768 ", ui::vbExclamation, "操作提示");
+        Say(app_, kSmallScreen);
 }
 
 void MDImain::Label_main_window(bool at_startup) {
@@ -257,14 +246,13 @@ void MDImain::Label_main_window(bool at_startup) {
     host().chinese(chinese);  // the platform's own texts (system menus) follow
     Language_chn.Checked(chinese);
     Language_eng.Checked(!chinese);
-    for (const MenuCaption& m : kMenuCaptions)
-        (this->*m.menu).Caption(chinese ? m.chinese : m.english);
-    for (int i = 0; i < static_cast<int>(kPanels.size()); ++i) {
-        const Panel& p = kPanels[i];
-        if (!p.relabelled) continue;
-        const Text& t = !chinese ? p.english : at_startup ? p.at_startup : p.chinese;
-        StatusBar1.PanelText(i + 1, t.of(d_));
+    Set_captions(*this, kMenuCaptions, chinese);
+    for (const Panel_label& p : kPanelLabels) {
+        const bool startup_text = chinese && at_startup && p.at_startup != nullptr;
+        StatusBar1.PanelText(p.panel, startup_text ? p.at_startup : p.text.in(chinese));
     }
+    StatusBar1.PanelText(5, d_.Soft_ver);
+    StatusBar1.PanelText(11, chinese ? d_.Company_chn : d_.Company_eng);
     Caption(chinese ? d_.Title_chn : d_.Title_eng);
 }
 

@@ -17,23 +17,23 @@ using vq::Cell;
 using Lists = ui::ControlArray<ui::ComboBox> frm_Adj_Txp::*;
 
 constexpr const char* kTitle = "操作提示";
-const xfer::Bilingual kPromptTitle{kTitle, "Operate Prompt"};
+const vq::Bilingual kPromptTitle{kTitle, "Operate Prompt"};
 
-const xfer::Box kCloseRefused{
+const Box kCloseRefused{
     {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,"},
     {kTitle, "Operate prompt"}};
 // A cell the radio cannot take (a file can bring one): nothing is sent.
-const xfer::Box kNotBytes{{"调整参数超出 0 - 255 的范围，无法写入 ！",
-                           "Adjust parameters are out of the range 0 - 255, can't write ."},
-                          kPromptTitle};
-const xfer::Box kFileLoaded{
+const Box kNotBytes{{"调整参数超出 0 - 255 的范围，无法写入 ！",
+                     "Adjust parameters are out of the range 0 - 255, can't write ."},
+                    kPromptTitle};
+const Box kFileLoaded{
     {"调整参数从文件调入成功 ！", "Succeed fold the optional parameters from file."}, kPromptTitle};
-const xfer::Box kFileSaved{{"调整参数保存完毕 ！", "Complete storing optional parameters."},
-                           kPromptTitle};
+const Box kFileSaved{{"调整参数保存完毕 ！", "Complete storing optional parameters."},
+                     kPromptTitle};
 constexpr const char* kValueRange = " 输入数字范围为 0 - 255 ！";
 
 // The band-edge messages, by the check that failed.
-const xfer::Bilingual kEdgeMessages[] = {
+const vq::Bilingual kEdgeMessages[] = {
     {"", ""},
     {"上限频率不可大于该频段最大工作频率",
      "Receive frequency of upper limit can't more than the highest of work frequency. "},
@@ -862,7 +862,7 @@ void frm_Adj_Txp::Command_close_Click() {
     app_.Unload<Form_save_menu>();
 }
 
-void frm_Adj_Txp::Warn(const xfer::Box& box) {
+void frm_Adj_Txp::Warn(const Box& box) {
     host().MsgBox(box.text.in(d_), ui::vbExclamation, box.title.in(d_));
 }
 
@@ -889,7 +889,7 @@ void frm_Adj_Txp::Timer4_Timer() {
 void frm_Adj_Txp::Adj_file_load(const std::string& path) {
     const files::File_error e =
         files::Load_rows(path, d_.Adj_data, 0, kFileRows, kFileColumns, kFileMin, kFileMax);
-    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    if (e != files::File_error::None) return Say(app_, files::Failure_box(e));
     Adj_show();
     Warn(kFileLoaded);
     Reset_progress();
@@ -897,6 +897,6 @@ void frm_Adj_Txp::Adj_file_load(const std::string& path) {
 
 void frm_Adj_Txp::Adj_file_save(const std::string& path) {
     const files::File_error e = files::Save_rows(path, d_.Adj_data, 0, kFileRows, kFileColumns);
-    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    if (e != files::File_error::None) return Say(app_, files::Failure_box(e));
     Warn(kFileSaved);
 }

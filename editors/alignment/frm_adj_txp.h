@@ -140,7 +140,7 @@ private:
     void Text_info_1_Change();
 
     xfer::Profile Link_profile() const;
-    void Warn(const xfer::Box& box);
+    void Warn(const Box& box);
     void Reset_progress();
     void Load_defaults(void (*fill)(vq::RadioData&));
 

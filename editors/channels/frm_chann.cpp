@@ -344,7 +344,7 @@ void frm_chann::Command_close_Click() {
 // --- own transfer -----------------------------------------------------------------------
 
 xfer::Profile frm_chann::Link_profile() {
-    const xfer::Bilingual prompt{"操作提示", "Operate prompt"};
+    const vq::Bilingual prompt{"操作提示", "Operate prompt"};
     xfer::Profile p = xfer::Editor_profile();  // its identification sets no limits here
     p.texts.port_error = {
         {"通讯端口打开错误，请正确设置通讯端口 ！",
@@ -428,7 +428,7 @@ void frm_chann::Chann_file_load() {
     Commit_pending_edit();
     const files::File_error e =
         files::Load_rows(d_.File_name, d_.Radio_image, 0, kFileRows, 16, 0, 255);
-    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    if (e != files::File_error::None) return Say(app_, files::Failure_box(e));
     const int rows = Channel_rows();
     MSF_Chann.Rows(rows + 1);
     MSF_Chann.Col(kColLabel);
@@ -437,8 +437,7 @@ void frm_chann::Chann_file_load() {
         MSF_Chann.Text(std::to_string(r - 1));
     }
     for (int r = 1; r <= rows; ++r) Chann_row_show(r);
-    files::Warn_box(host(), d_.Lang_chn, "参数从文件调入成功 ！",
-                    "Succeed fold the parameter from file.");
+    Say(app_, {vq::texts::kFileLoaded, vq::texts::kPrompt});
     Reset_progress();
 }
 
@@ -448,10 +447,10 @@ void frm_chann::Chann_file_save() {
     const files::File_error e = files::Save_rows(d_.File_name, d_.Radio_image, 0, kFileRows, 16);
     if (e != files::File_error::None) {
         Label_tr_count.Caption("");
-        return files::Warn_failure(host(), d_.Lang_chn, e);
+        return Say(app_, files::Failure_box(e));
     }
     Label_tr_count.Caption(Chinese() ? "保存参数正常 ！" : "Store  parameter in gear.");
-    files::Warn_box(host(), d_.Lang_chn, "参数保存完毕 ！", "Complete storing  parameter.");
+    Say(app_, {vq::texts::kFileSaved, vq::texts::kPrompt});
     Reset_progress();
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <initializer_list>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "editors/dtmf/dtmf_codes.h"
@@ -20,42 +19,23 @@ using dtmf::kFlagsRow;
 using dtmf::kIdRow;
 using dtmf::kRemoteRow;
 
-struct Text {
-    const char* chinese;
-    const char* english;
-};
+namespace texts = vq::texts;
 
-struct Message {
-    Text text;
-    Text title;
-};
+constexpr vq::Bilingual kTitle{"DTMF 编解码参数编辑", "DTMF Encode/Decode "};
 
-constexpr Text kPrompt{"操作提示", "Operate prompt"};
-constexpr Text kPromptCapital{"操作提示", "Operate Prompt"};
-constexpr Text kPromptQuoted{"操作提示", "Operate Prompt\""};
-
-constexpr Message kBusy{{"正在与对讲机进行读写操作 ！", "Read-write operating with transceiver ."},
-                        kPrompt};
-constexpr Message kNoClose{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,"}, kPrompt};
-constexpr Message kTooShort{
+constexpr Box kBusy{texts::kBusy, texts::kPrompt};
+constexpr Box kNoClose{texts::kCloseRefused, texts::kPrompt};
+constexpr Box kTooShort{
     {"该码组位数的有效范围为 3 - 5 位 ！", " The Group Digits range is 3 - 5 Bits."},
-    kPromptCapital};
-constexpr Message kTooLong{{"码组位数最大为 5 位 ！", "Group Digits Max 5 Bits."}, kPromptQuoted};
-constexpr Message kBadCharacter{
+    texts::kPromptCapital};
+constexpr Box kTooLong{{"码组位数最大为 5 位 ！", "Group Digits Max 5 Bits."},
+                       texts::kPromptQuoted};
+constexpr Box kBadCharacter{
     {"码组字符只能是 0 - 9 或 * # A B C D  ！", "Groupdigits only by 0 to 9 and* # A B C D."},
-    kPromptQuoted};
+    texts::kPromptQuoted};
 
 // Captions the load step sets, in the language of the moment.
-using Captioned = std::variant<ui::Frame frm_dtmf::*, ui::Label frm_dtmf::*,
-                               ui::CheckBox frm_dtmf::*, ui::CommandButton frm_dtmf::*>;
-
-struct Caption_text {
-    Captioned control;
-    Text text;
-};
-
-const Caption_text kCaptions[] = {
+constexpr Caption_text<frm_dtmf> kCaptions[] = {
     {&frm_dtmf::Frame_encode, {"DTMF 编码", "DTMF Encode"}},
     {&frm_dtmf::Label_encode_xh, {"编码码组", "Number"}},
     {&frm_dtmf::Label_tx_encode, {"发送编码", " Code "}},
@@ -83,10 +63,10 @@ const Caption_text kCaptions[] = {
       "            Monitor                  Kill      "}},
     {&frm_dtmf::Label_PID, {"主控ID码", "Master Control ID"}},
     {&frm_dtmf::Label_SID, {"副控ID码", "Vice Control ID"}},
-    {&frm_dtmf::Command_def, {"默 认", "Default"}},
-    {&frm_dtmf::Command_close, {"关  闭", "Close"}},
-    {&frm_dtmf::Command_Write, {"写  入", "Write"}},
-    {&frm_dtmf::Command_read, {"读 取", "Read"}},
+    {&frm_dtmf::Command_def, texts::kDefaultCaption},
+    {&frm_dtmf::Command_close, texts::kCloseCaption},
+    {&frm_dtmf::Command_Write, texts::kWriteCaption},
+    {&frm_dtmf::Command_read, texts::kReadCaption},
 };
 
 // The nine single code boxes and their fields (image row, first byte), in the order the
@@ -134,10 +114,9 @@ constexpr int kLastLine = dtmf::kLastBlockRow - dtmf::kFirstRow;
 
 xfer::Profile Link_profile() {
     xfer::Profile p = xfer::Editor_profile();
-    p.texts.read_done_label = {"信令参数读出正常 ！", "Read Signal parameters in gear. "};
-    p.texts.write_done.text = {"向对讲机写入信令参数完毕 ！",
-                               "Complete writing Signal parameters to the transceiver."};
-    p.texts.write_done_label = {"信令参数写入完毕 ！", "Complete writing Signal parameters "};
+    p.texts.read_done_label = texts::kSignalReadDone;
+    p.texts.write_done.text = texts::kSignalWriteDone;
+    p.texts.write_done_label = texts::kSignalWritten;
     return p;
 }
 
@@ -359,13 +338,9 @@ void frm_dtmf::Centre_visible_part() {
 }
 
 void frm_dtmf::Label_window() {
-    const bool chinese = d_.Lang_chn != 0;
-    Caption(chinese ? "DTMF 编解码参数编辑" : "DTMF Encode/Decode ");
-    for (const Caption_text& c : kCaptions) {
-        const std::string text = chinese ? c.text.chinese : c.text.english;
-        std::visit([&](auto member) { (this->*member).Caption(text); }, c.control);
-    }
-    const ui::Align id_align = chinese ? ui::Align::Center : ui::Align::Right;
+    Caption(kTitle.in(d_));
+    Set_captions(*this, kCaptions, d_);
+    const ui::Align id_align = d_.Lang_chn != 0 ? ui::Align::Center : ui::Align::Right;
     Label_PID.Alignment(id_align);
     Label_SID.Alignment(id_align);
 }
@@ -388,9 +363,7 @@ void frm_dtmf::Form_Activate() {
 
 bool frm_dtmf::Form_Unload() {
     if (In_transfer()) {
-        const bool chinese = d_.Lang_chn != 0;
-        host().MsgBox(chinese ? kNoClose.text.chinese : kNoClose.text.english, ui::vbExclamation,
-                      chinese ? kNoClose.title.chinese : kNoClose.title.english);
+        Say(app_, kNoClose);
         return false;
     }
     Commit_pending_edit();
@@ -400,9 +373,7 @@ bool frm_dtmf::Form_Unload() {
 }
 
 void frm_dtmf::Warn_busy() {
-    const bool chinese = d_.Lang_chn != 0;
-    host().MsgBox(chinese ? kBusy.text.chinese : kBusy.text.english, ui::vbExclamation,
-                  chinese ? kBusy.title.chinese : kBusy.title.english);
+    Say(app_, kBusy);
 }
 
 // --- buttons --------------------------------------------------------------------------
@@ -554,19 +525,14 @@ void frm_dtmf::Code_box_LostFocus(int k) {
     ui::TextBox& box = this->*kCodeBoxes[k].box;
     const std::string text = box.Text();
     const dtmf::Code_fault fault = dtmf::Check_code(text);
-    const bool chinese = d_.Lang_chn != 0;
-    auto warn = [&](const Message& m) {
-        host().MsgBox(chinese ? m.text.chinese : m.text.english, ui::vbExclamation,
-                      chinese ? m.title.chinese : m.title.english);
-    };
     if (!text.empty() && fault == dtmf::Code_fault::None) {
         if (dtmf::Text_length(text) >= kMinCodeLength) return;
-        warn(kTooShort);
+        Say(app_, kTooShort);
         box.SetFocus();
         return;
     }
-    if (fault == dtmf::Code_fault::Too_long) warn(kTooLong);
-    if (fault == dtmf::Code_fault::Bad_character) warn(kBadCharacter);
+    if (fault == dtmf::Code_fault::Too_long) Say(app_, kTooLong);
+    if (fault == dtmf::Code_fault::Bad_character) Say(app_, kBadCharacter);
     box.Text("");
     box.SetFocus();
 }

@@ -478,18 +478,18 @@ void frm_FM::FM_file_save() {
     const files::File_error e = files::Save_lines(d_.File_name, lines);
     if (e == files::File_error::None) {
         Label_tr_count.Caption(zh ? "保存信道参数正常 ！" : "Store channel parameter in gear.");
-        files::Warn_box(host(), d_.Lang_chn, "信道参数保存完毕 ！",
-                        "Complete storing channel parameter.");
+        Say(app_,
+            {{"信道参数保存完毕 ！", "Complete storing channel parameter."}, vq::texts::kPrompt});
     } else {
-        files::Warn_failure(host(), d_.Lang_chn, e);
+        Say(app_, files::Failure_box(e));
     }
     Reset_progress();
 }
 
 void frm_FM::FM_file_loaded() {
     for (int k = 1; k <= fm::kPresets; ++k) FM_row_show(k);
-    files::Warn_box(host(), d_.Lang_chn, "信道参数从文件调入成功 ！",
-                    "Succeed fold the channel parameter from file.");
+    Say(app_, {{"信道参数从文件调入成功 ！", "Succeed fold the channel parameter from file."},
+               vq::texts::kPrompt});
     Reset_progress();
 }
 

@@ -780,8 +780,7 @@ bool frm_option::Form_Unload() {
 }
 
 void frm_option::Refuse_close() {
-    files::Warn_box(host(), d_.Lang_chn, "正在进行读写操作,请勿关窗口 ！,",
-                    "Read-write operating，don't close the window.,");
+    Say(app_, {vq::texts::kCloseRefused, vq::texts::kPrompt});
 }
 
 void frm_option::Command_def_Click() {
@@ -802,8 +801,7 @@ void frm_option::Command_close_Click() {
 }
 
 void frm_option::Warn_busy() {
-    files::Warn_box(host(), d_.Lang_chn, "正在与对讲机进行读写操作 ！",
-                    "Read-write operating with transceiver .");
+    Say(app_, {vq::texts::kBusy, vq::texts::kPrompt});
 }
 
 // --- block transfer ----------------------------------------------------------------------------
@@ -854,10 +852,9 @@ void frm_option::Timer4_Timer() {
 // The whole file is checked before a byte of the image changes.
 void frm_option::File_load_option(const std::string& path) {
     const files::File_error e = files::Load_rows(path, d_.Radio_image, 0, kFileRows, 16, 0, 255);
-    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    if (e != files::File_error::None) return Say(app_, files::Failure_box(e));
     Show_option_para();
-    files::Warn_box(host(), d_.Lang_chn, "参数从文件调入成功 ！",
-                    "Succeed fold the parameter from file.");
+    Say(app_, {vq::texts::kFileLoaded, vq::texts::kPrompt});
     ProgressBar1.Visible(false);
     ProgressBar1.Value(0);
     Label_tr_count.Caption("");
@@ -865,9 +862,9 @@ void frm_option::File_load_option(const std::string& path) {
 
 void frm_option::File_save_option(const std::string& path) {
     const files::File_error e = files::Save_rows(path, d_.Radio_image, 0, kFileRows, 16);
-    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    if (e != files::File_error::None) return Say(app_, files::Failure_box(e));
     Label_tr_count.Caption(d_.Lang_chn != 0 ? "保存参数正常 ！" : "Store  parameter in gear.");
-    files::Warn_box(host(), d_.Lang_chn, "参数保存完毕 ！", "Complete storing  parameter.");
+    Say(app_, {vq::texts::kFileSaved, vq::texts::kPrompt});
 }
 
 void frm_option::File_open_show() {

@@ -308,7 +308,7 @@ void fill(ui::ComboBox& list, const List_default& l, bool chinese) {
 
 // --- captions ----------------------------------------------------------------------------------
 
-struct Caption_text {
+struct Caption_row {
     Member<ui::Label> label = nullptr;
     Member<ui::CheckBox> check = nullptr;
     Member<ui::OptionButton> option = nullptr;
@@ -318,24 +318,24 @@ struct Caption_text {
     const char* english;
 };
 
-Caption_text label(Member<ui::Label> l, const char* zh, const char* en) {
+Caption_row label(Member<ui::Label> l, const char* zh, const char* en) {
     return {l, nullptr, nullptr, nullptr, nullptr, zh, en};
 }
-Caption_text check_caption(Member<ui::CheckBox> c, const char* zh, const char* en) {
+Caption_row check_caption(Member<ui::CheckBox> c, const char* zh, const char* en) {
     return {nullptr, c, nullptr, nullptr, nullptr, zh, en};
 }
-Caption_text option(Member<ui::OptionButton> o, const char* zh, const char* en) {
+Caption_row option(Member<ui::OptionButton> o, const char* zh, const char* en) {
     return {nullptr, nullptr, o, nullptr, nullptr, zh, en};
 }
-Caption_text frame(Member<ui::Frame> f, const char* zh, const char* en) {
+Caption_row frame(Member<ui::Frame> f, const char* zh, const char* en) {
     return {nullptr, nullptr, nullptr, f, nullptr, zh, en};
 }
-Caption_text button(Member<ui::CommandButton> b, const char* zh, const char* en) {
+Caption_row button(Member<ui::CommandButton> b, const char* zh, const char* en) {
     return {nullptr, nullptr, nullptr, nullptr, b, zh, en};
 }
 
 // The window's 75 captions; the four "MHZ" labels read the same in both languages.
-const Caption_text kCaptions[] = {
+const Caption_row kCaptions[] = {
     label(&SV::Label_Tot, "发射超时定时器（秒）", "Time Out Timer(TOT)[S]"),
     label(&SV::Label_Sql, "静噪电平", "Squelch Level"),
     label(&SV::Label_voice, "操作提示语音", "Voice Annunciation"),
@@ -806,7 +806,7 @@ void Settings_variant::Form_Load() {
 void Settings_variant::Label_window() {
     const bool zh = d_.Lang_chn != 0;
     Caption(zh ? "可选参数编辑" : "Optional Features");
-    for (const Caption_text& c : kCaptions) {
+    for (const Caption_row& c : kCaptions) {
         const std::string t = zh ? c.chinese : c.english;
         if (c.label) (this->*c.label).Caption(t);
         if (c.check) (this->*c.check).Caption(t);
@@ -1333,7 +1333,7 @@ void Settings_variant::Timer4_Timer() {
 // The whole file is read and checked before a staging cell changes.
 void Settings_variant::File_load_option(const std::string& path) {
     const files::File_error e = files::Load_rows(path, d_.Stage_image, 0, kFileRows, 16, 0, 255);
-    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    if (e != files::File_error::None) return Say(app_, files::Failure_box(e));
     Show_option_para();
     Show_vfo(0, kTransmitVfoRow[0]);
     Show_vfo(1, kTransmitVfoRow[1]);
@@ -1347,6 +1347,6 @@ void Settings_variant::File_load_option(const std::string& path) {
 void Settings_variant::File_save_option(const std::string& path) {
     Collect_option_para();
     const files::File_error e = files::Save_rows(path, d_.Stage_image, 0, kFileRows, 16);
-    if (e != files::File_error::None) return files::Warn_failure(host(), d_.Lang_chn, e);
+    if (e != files::File_error::None) return Say(app_, files::Failure_box(e));
     Warn("可选参数保存完毕 ！", "Complete storing optional parameters.", "Operate Prompt");
 }

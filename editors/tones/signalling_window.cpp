@@ -155,7 +155,7 @@ void Signalling_window::Loaded_sig() {
 
 void Signalling_window::Saved_sig(files::File_error e) {
     if (e != files::File_error::None)
-        files::Warn_failure(host(), d_.Lang_chn, e);
+        Say(app_, files::Failure_box(e));
     else
         Warn("信令参数保存完毕 ！", "Complete storing Signal parameters.", Title::Prompt_upper);
 }
@@ -183,14 +183,14 @@ xfer::Profile Signalling_window::Link_profile() {
     p.timer2_per_byte_ms = 0;
     p.timer3_ms = 3000;
     p.retries = 3;
-    const xfer::Bilingual done_title{"操作提示", "Operate Prompt"};
+    const vq::Bilingual done_title{"操作提示", "Operate Prompt"};
     p.texts.read_done_label = {"信令参数读出正常 ！", "Read Signal parameters in gear. "};
     p.texts.write_done = {
         {"向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver."},
         done_title};
     p.texts.write_done_label = {"信令参数写入完毕 ！", "Complete writing Signal parameters "};
     p.failure.zero_progress = true;  // the bar stays, at 0
-    p.failure.label = xfer::Bilingual{"与对讲机通讯故障 ！", "Communication fault."};
+    p.failure.label = vq::Bilingual{"与对讲机通讯故障 ！", "Communication fault."};
     p.failure.panel2.reset();
     return p;
 }

@@ -110,7 +110,7 @@ protected:
     bool Load_sig(const std::string& path, Table& stage) {
         const files::File_error e = files::Load_rows(path, stage, 0, kSig_rows, 16, 0, 255);
         if (e == files::File_error::None) return true;
-        files::Warn_failure(host(), d_.Lang_chn, e);
+        Say(app_, files::Failure_box(e));
         return false;
     }
     // The load's report: the box, the progress bar hidden and the label emptied.

@@ -15,6 +15,8 @@
 
 #include "platform/loop/event_loop.h"
 #include "platform/ui/host.h"
+#include "shell/app.h"
+#include "shell/say.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
@@ -312,8 +314,11 @@ TEST(DataFileFailures, WarnInTheCurrentLanguage) {
     loop::VirtualClock clock;
     loop::EventLoop loop{clock};
     ui::Host host{loop};
-    files::Warn_failure(host, vq::kTrue, File_error::Invalid);
-    files::Warn_failure(host, vq::kFalse, File_error::Unwritable);
+    App app{host};
+    app.data().Lang_chn = vq::kTrue;
+    Say(app, files::Failure_box(File_error::Invalid));
+    app.data().Lang_chn = vq::kFalse;
+    Say(app, files::Failure_box(File_error::Unwritable));
     const auto boxes = host.boxes();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "文件内容无效，参数未调入 ！");
