@@ -22,20 +22,10 @@ constexpr int kButtonHeight = 375;
 
 Comm_window::Comm_window(App& app, const char* name, ui::CommandButton& start_button,
                          vq::Cell vq::RadioData::*loaded)
-    : ui::Form(app.host(), name),
-      ProgressBar1(*this, "ProgressBar1"),
-      Label_tr_count(*this, "Label_tr_count"),
+    : Radio_window(app, name, xfer::Whole_radio_profile()),
       Command_Cancel(*this, "Command_Cancel"),
       Command_Help(*this, "Command_Help"),
-      Timer1(*this, "Timer1"),
-      Timer2(*this, "Timer2"),
-      Timer3(*this, "Timer3"),
       Timer4(*this, "Timer4"),
-      MSC(*this, "MSC", app.ports()),
-      app_(app),
-      d_(app.data()),
-      link_(app, xfer::Controls{MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count},
-            xfer::Whole_radio_profile()),
       start_button_(start_button),
       loaded_(loaded) {
     BorderStyle(ui::Border::FixedSingle);
@@ -72,24 +62,14 @@ void Comm_window::Load_window(const vq::Bilingual& caption, const vq::Bilingual&
 // A window whose transfer runs, or waits for its failure report, stays open: closing
 // it would end the transfer without a word.
 bool Comm_window::Form_Unload() {
-    if (link_.In_transfer()) {
-        Refuse_close();
-        return false;
-    }
+    if (Refuse_close(kCloseRefused)) return false;
     link_.Stop();
     d_.*loaded_ = vq::kFalse;
     return true;
 }
 
-void Comm_window::Refuse_close() {
-    Say(app_, kCloseRefused);
-}
-
 void Comm_window::Command_Cancel_Click() {
-    if (link_.Busy()) {
-        Refuse_close();
-        return;
-    }
+    if (link_.Busy()) return Say(app_, kCloseRefused);
     if (MSC.PortOpen()) MSC.PortOpen(false);
     app_.host().unload_form(*this);
 }

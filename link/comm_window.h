@@ -1,24 +1,17 @@
-// What the whole-radio read and write windows share: the progress bar and status label,
-// the Cancel and Help buttons, the three link timers and the port with the transfer
-// engine on them, the auto-close timer, the layout and the rules for closing (no close
-// while a transfer runs, the wait for its failure report included).
+// What the whole-radio read and write windows share over the transfer kit: the Cancel and
+// Help buttons, the auto-close timer, the layout and the rules for closing (no close while
+// a transfer runs, the wait for its failure report included).
 #pragma once
 
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 #include "shell/app.h"
 
-class Comm_window : public ui::Form {
+class Comm_window : public Radio_window {
 public:
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
     ui::CommandButton Command_Cancel, Command_Help;
-    ui::Timer Timer1, Timer2, Timer3, Timer4;
-    serial::MSComm MSC;
+    ui::Timer Timer4;
 
-    const xfer::Transfer& link() const { return link_; }
     // Unloads the window (nothing calls it).
     void Close_me();
 
@@ -32,15 +25,11 @@ protected:
     void Load_window(const vq::Bilingual& caption, const vq::Bilingual& start_caption);
     bool Form_Unload() override;
 
-    App& app_;
-    vq::RadioData& d_;
-    xfer::Transfer link_;
     vq::Cell Auto_close = vq::kFalse;
 
 private:
     void Command_Cancel_Click();
     void Timer4_Timer();
-    void Refuse_close();
 
     ui::CommandButton& start_button_;
     vq::Cell vq::RadioData::*loaded_;

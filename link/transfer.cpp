@@ -58,6 +58,13 @@ int Percent(int n, int d) {
     return static_cast<int>(std::floor(static_cast<double>(n) / d * 100));
 }
 
+// The three properties raise no event: their order shows nowhere.
+void Reset_progress(ui::ProgressBar& bar, ui::Label& label) {
+    bar.Value(0);
+    bar.Visible(false);
+    label.Caption("");
+}
+
 std::optional<std::size_t> Ident_start(const std::vector<Byte>& bytes, Byte end_mark) {
     const auto it = std::find(bytes.begin(), bytes.end(), kIdent);
     const auto p = static_cast<std::size_t>(it - bytes.begin());
@@ -363,11 +370,7 @@ void Transfer::Timer3_Timer() {
 
 void Transfer::Failure() {
     const Failure_report& f = p_.failure;
-    if (f.clear_first) {
-        c_.ProgressBar1.Value(0);
-        c_.ProgressBar1.Visible(false);
-        c_.Label_tr_count.Caption("");
-    }
+    if (f.clear_first) Reset_progress(c_.ProgressBar1, c_.Label_tr_count);
     if (f.box) Say(app_, *f.box);
     if (f.zero_progress) c_.ProgressBar1.Value(0);
     if (f.label) c_.Label_tr_count.Caption(f.label->in(d_));

@@ -1,9 +1,10 @@
 // The one transfer engine: the serial programming link of every window that talks to
-// the radio. A window holds one Transfer over its own controls (MSC, Timer1..Timer3,
-// ProgressBar1, Label_tr_count) with its Profile (how the link is entered, paced, timed,
-// retried and reported), and starts a read or a write with a plan: the frames to send
-// and where each reply goes, built when the button is pressed (so a write sends the
-// image as it stood then, and a retry sends the same frames again).
+// the radio. Such a window derives from Radio_window (link/radio_window.h), which holds one
+// Transfer over its kit (MSC, Timer1..Timer3, ProgressBar1, Label_tr_count) with the
+// window's Profile (how the link is entered, paced, timed, retried and reported); the window
+// starts a read or a write with a plan: the frames to send and where each reply goes, built
+// when the button is pressed (so a write sends the image as it stood then, and a retry
+// sends the same frames again).
 //
 // The engine's rules, for every profile:
 //  - one attempt: entry sequence, handshake or identification, then one frame at a time,
@@ -22,15 +23,13 @@
 // An editor's transfer, for example a settings block of 5 blocks read from 0x0E00 into
 // Rx_image rows 2..6 and 21 lines written from image rows 224..244:
 //
-//   xfer::Profile frm_x::Link_profile() {              // what differs from the default
+//   xfer::Profile Link_profile(frm_x* w) {             // what differs from the default
 //       xfer::Profile p = xfer::Editor_profile();      // 8-byte entry, 9-byte ident, ...
-//       p.ident.decode = [this](const std::vector<vq::Byte>& id) { Show_range(id); };
+//       p.ident.decode = [w](const std::vector<vq::Byte>& id) { w->Show_range(id); };
 //       p.texts.read_done_label = {"可选参数读出正常 ！", "Read optional parameters in gear. "};
 //       return p;
 //   }
-//   // members, after the controls: xfer::Transfer link_;
-//   frm_x::frm_x(App& app) : ..., MSC(*this, "MSC", app.ports()),
-//       link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {}
+//   frm_x::frm_x(App& app) : Radio_window(app, "frm_x", Link_profile(this)), ... {}
 //
 //   void frm_x::Command_read_Click() {
 //       if (link_.Refuse_if_busy()) return;
@@ -44,11 +43,6 @@
 //           lines.push_back(xfer::Line_of(n == 7 ? 0x0F00 : 0x0E00 + 16 * n,
 //                                         d_.Radio_image[224 + n]));
 //       link_.Write(xfer::Editor_writes(lines, 20, 0x0E00));
-//   }
-//   bool frm_x::Form_Unload() {
-//       if (link_.In_transfer()) { /* the window's busy box */ return false; }
-//       link_.Stop();
-//       ...
 //   }
 //
 // What differs between editors is data: Profile's fields (entry code and length, pacing,
@@ -85,6 +79,9 @@ struct Counted {
 
 // Int(n / d x 100), the windows' progress values.
 int Percent(int n, int d);
+
+// The progress display reset: the bar at 0 and hidden, the label empty.
+void Reset_progress(ui::ProgressBar& bar, ui::Label& label);
 
 struct Progress {
     int value;                 // ProgressBar1, which is shown

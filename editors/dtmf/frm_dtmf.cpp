@@ -23,7 +23,7 @@ namespace texts = vq::texts;
 
 constexpr vq::Bilingual kTitle{"DTMF 编解码参数编辑", "DTMF Encode/Decode "};
 
-constexpr Box kBusy{texts::kBusy, texts::kPrompt};
+constexpr Box kBusy{texts::kBusy, texts::kPrompt};  // the profile's busy box too
 constexpr Box kNoClose{texts::kCloseRefused, texts::kPrompt};
 constexpr Box kTooShort{
     {"该码组位数的有效范围为 3 - 5 位 ！", " The Group Digits range is 3 - 5 Bits."},
@@ -128,7 +128,7 @@ constexpr int kDesignWidth = 11700;  // fits the window's size on a 1024 x 768 s
 }  // namespace
 
 frm_dtmf::frm_dtmf(App& app)
-    : ui::Form(app.host(), "frm_dtmf"),
+    : Radio_window(app, "frm_dtmf", Link_profile()),
       Frame_encode(*this, "Frame_encode"),
       Label_encode_xh(*this, "Label_encode_xh"),
       Label_tx_encode(*this, "Label_tx_encode"),
@@ -173,16 +173,7 @@ frm_dtmf::frm_dtmf(App& app)
       Command_def(*this, "Command_def"),
       Command_close(*this, "Command_close"),
       Command_Write(*this, "Command_Write"),
-      Command_read(*this, "Command_read"),
-      ProgressBar1(*this, "ProgressBar1"),
-      Label_tr_count(*this, "Label_tr_count"),
-      Timer1(*this, "Timer1"),
-      Timer2(*this, "Timer2"),
-      Timer3(*this, "Timer3"),
-      MSC(*this, "MSC", app.ports()),
-      app_(app),
-      d_(app.data()),
-      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
+      Command_read(*this, "Command_read") {
     BorderStyle(ui::Border::FixedSingle);
     MaxButton(false);
     set_client_size(kDesignWidth, 10500);
@@ -362,37 +353,24 @@ void frm_dtmf::Form_Activate() {
 }
 
 bool frm_dtmf::Form_Unload() {
-    if (In_transfer()) {
-        Say(app_, kNoClose);
-        return false;
-    }
+    if (Refuse_close(kNoClose)) return false;
     Commit_pending_edit();
     link_.Stop();
     d_.Dtmf_loaded = vq::kFalse;
     return true;
 }
 
-void frm_dtmf::Warn_busy() {
-    Say(app_, kBusy);
-}
-
 // --- buttons --------------------------------------------------------------------------
 
 void frm_dtmf::Command_close_Click() {
-    if (In_transfer()) {
-        Warn_busy();
-        return;
-    }
+    if (Refuse_close(kBusy)) return;
     if (!app_.Unload<frm_dtmf>()) return;
     app_.Unload<Form_open_menu>();
     app_.Unload<Form_save_menu>();
 }
 
 void frm_dtmf::Command_def_Click() {
-    if (Busy()) {
-        Warn_busy();
-        return;
-    }
+    if (link_.Refuse_if_busy()) return;
     vq::Dtmf_default_init(d_);
     Dtmf_show();
 }

@@ -6,14 +6,12 @@
 
 #include <vector>
 
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 #include "shell/app.h"
 
-class frm_dtmf : public ui::Form, public Pending_edit_holder {
+class frm_dtmf : public Radio_window, public Pending_edit_holder {
 public:
     explicit frm_dtmf(App& app);
 
@@ -50,22 +48,12 @@ public:
     ui::ControlArray<ui::CheckBox> Check_S;
 
     ui::CommandButton Command_def, Command_close, Command_Write, Command_read;
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
-    ui::Timer Timer1, Timer2, Timer3;
-    serial::MSComm MSC;
 
     // Every control from image rows 176..203; the handlers of the controls it changes write
     // the shown values back.
     void Dtmf_show();
     // An encode group typed into but not yet left is stored, as leaving its box stores it.
     void Commit_pending_edit() override;
-
-    // Read_busy or Write_busy: a transfer of the window runs.
-    bool Busy() const { return link_.Busy(); }
-    // Busy, or a failed attempt waits for its retry or its failure report.
-    bool In_transfer() const { return link_.In_transfer(); }
-    const xfer::Transfer& link() const { return link_; }
 
     // The window's own transfer, started only by the hidden Read and Write buttons.
     void Command_read_Click();
@@ -105,12 +93,6 @@ private:
     void Time_list_Change(ui::ComboBox& list, int col);
     void Combo_Enc_qh_Click();
 
-    void Warn_busy();
-
-    App& app_;
-    vq::RadioData& d_;
-
     bool showing_ = false;    // Dtmf_show is setting the controls
     int pending_group_ = -1;  // encode group typed into since it was last shown or stored
-    xfer::Transfer link_;
 };

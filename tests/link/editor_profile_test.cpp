@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/harness.h"
 
@@ -21,19 +20,10 @@ using linktest::Values;
 // A small window carrying an editor's block transfer: the settings block, 5 blocks read
 // from 0x0E00 into Rx_image rows 2..6, 21 lines written from image rows 224..244 with
 // line 7 sent to 0x0F00.
-class Settings_link : public ui::Form {
+class Settings_link : public Radio_window {
 public:
     explicit Settings_link(App& app, xfer::Profile profile = Profile())
-        : ui::Form(app.host(), "Settings_link"),
-          ProgressBar1(*this, "ProgressBar1"),
-          Label_tr_count(*this, "Label_tr_count"),
-          Timer1(*this, "Timer1"),
-          Timer2(*this, "Timer2"),
-          Timer3(*this, "Timer3"),
-          MSC(*this, "MSC", app.ports()),
-          link(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count},
-               std::move(profile)),
-          d_(app.data()) {}
+        : Radio_window(app, "Settings_link", std::move(profile)) {}
 
     static xfer::Profile Profile() {
         xfer::Profile p = xfer::Editor_profile();
@@ -42,11 +32,7 @@ public:
     }
     static inline std::vector<std::vector<Byte>> decoded;
 
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
-    ui::Timer Timer1, Timer2, Timer3;
-    serial::MSComm MSC;
-    xfer::Transfer link;
+    xfer::Transfer& link = link_;
 
     void Command_read_Click() {
         if (link.Refuse_if_busy()) return;
@@ -67,9 +53,6 @@ public:
         link.Stop();
         return true;
     }
-
-private:
-    vq::RadioData& d_;
 };
 
 constexpr const char* kWriteDone = "向对讲机写入可选参数完毕 ！";

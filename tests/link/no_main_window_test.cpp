@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "shared/entry_codes.h"
 #include "tests/link/link_fixture.h"
 #include "tests/support/harness.h"
@@ -16,24 +15,11 @@
 namespace {
 
 // A window that holds nothing but an editor's transfer kit.
-class Bare_link : public ui::Form {
+class Bare_link : public Radio_window {
 public:
     Bare_link(App& app, xfer::Profile profile)
-        : ui::Form(app.host(), "Bare_link"),
-          ProgressBar1(*this, "ProgressBar1"),
-          Label_tr_count(*this, "Label_tr_count"),
-          Timer1(*this, "Timer1"),
-          Timer2(*this, "Timer2"),
-          Timer3(*this, "Timer3"),
-          MSC(*this, "MSC", app.ports()),
-          link(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count},
-               std::move(profile)) {}
-
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
-    ui::Timer Timer1, Timer2, Timer3;
-    serial::MSComm MSC;
-    xfer::Transfer link;
+        : Radio_window(app, "Bare_link", std::move(profile)) {}
+    xfer::Transfer& link = link_;
 };
 
 constexpr loop::Millis kEnough = 60'000;
