@@ -54,4 +54,11 @@ void Poll_requests(vq::RadioData& d, const ui::Form& poller, Request_pair pair,
     take(d, poller, menu ? Request::Menu_save : Request::Adj_save, handlers.save);
 }
 
+void Serve_requests(ui::Timer& timer, vq::RadioData& d, const ui::Form& poller, Request_pair pair,
+                    Request_handlers handlers) {
+    timer.Tick = [&d, &poller, pair, handlers = std::move(handlers)] {
+        Poll_requests(d, poller, pair, handlers);
+    };
+}
+
 }  // namespace files

@@ -3,15 +3,17 @@
 // the editor polls on each tick of its Timer4 and takes a request only when it is that
 // window, so a request waits while its window is closed and no other poller serves it.
 //
-// Example, the Timer4 of a settings-variant editor:
-//     files::Poll_requests(d, *this, files::Request_pair::Menu,
-//                          {[this](const std::string& p) { File_load_option(p); },
-//                           [this](const std::string& p) { File_save_option(p); }});
+// Example, the Timer4 of a settings-variant editor, wired in its constructor (the window
+// sets the interval):
+//     files::Serve_requests(Timer4, d_, *this, files::Request_pair::Menu,
+//                           {[this](const std::string& p) { File_load_option(p); },
+//                            [this](const std::string& p) { File_save_option(p); }});
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shared/radio_data.h"
 
@@ -41,5 +43,9 @@ struct Request_handlers {
 // runs with the request's path; then the same for the save flag.
 void Poll_requests(vq::RadioData& d, const ui::Form& poller, Request_pair pair,
                    const Request_handlers& handlers);
+
+// Each tick of the poller's timer (its Timer4) is one poll.
+void Serve_requests(ui::Timer& timer, vq::RadioData& d, const ui::Form& poller, Request_pair pair,
+                    Request_handlers handlers);
 
 }  // namespace files

@@ -21,20 +21,18 @@ public:
     explicit Poller(App& app)
         : ui::Form(app.host(), "poller_" + std::to_string(N)),
           Timer4(*this, "Timer4"),
-          d_(app.data()) {
-        Timer4.Tick = [this] { Timer4_Timer(); };
-    }
-    Request_pair pair = Request_pair::Menu;
+          d_(app.data()) {}
     ui::Timer Timer4;
     std::vector<std::string>* served = nullptr;
 
+    void serve(Request_pair pair) {
+        files::Serve_requests(Timer4, d_, *this, pair,
+                              {[this](const std::string& p) { note("open", p); },
+                               [this](const std::string& p) { note("save", p); }});
+    }
+
 private:
     void Form_Load() override { Timer4.Interval(500); }
-    void Timer4_Timer() {
-        files::Poll_requests(d_, *this, pair,
-                             {[this](const std::string& p) { note("open", p); },
-                              [this](const std::string& p) { note("save", p); }});
-    }
     void note(const char* what, const std::string& path) {
         served->push_back(name() + " " + what + " " + path + " flags " +
                           std::to_string(d_.Menu_open_req) + std::to_string(d_.Menu_save_req) +
@@ -51,7 +49,7 @@ struct RequestsTest : ::testing::Test {
     Poller<N>& open(Request_pair pair = Request_pair::Menu) {
         Poller<N>& p = h.app.Load<Poller<N>>();
         p.served = &served;
-        p.pair = pair;
+        p.serve(pair);
         return p;
     }
 };
