@@ -1,5 +1,5 @@
 // The model dialog: picks one of the seven model variants and with it the working
-// frequency limits.
+// frequency limits. Nothing in the menus opens it: MDImain::Model_dialog_open does.
 #pragma once
 
 #include <string>

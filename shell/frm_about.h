@@ -1,5 +1,6 @@
 // The about box: title, rights line, description and copying warning in the current
-// language, with OK and a system-information button.
+// language, with OK and a system-information button. Its menu item (about) stays hidden,
+// so nothing reachable opens it: MDImain::about_Click does.
 #pragma once
 
 #include <string>
