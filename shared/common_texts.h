@@ -61,4 +61,11 @@ constexpr Bilingual kCloseCaption{"关  闭", "Close"};
 constexpr Bilingual kConfirmCaption{"确 定", "Confirm"};
 constexpr Bilingual kCancelCaption{"取 消", "Cancel"};
 
+// --- channel names and the editors' own files -----------------------------------------------
+// A channel name typed longer than six characters (the channel and FM grids).
+constexpr Bilingual kNameTooLong{"信道名称的字符个数最大为 6 位 ！",
+                                 "The letter of channel name max 6 bit . "};
+// The progress label once an editor's own file is saved.
+constexpr Bilingual kFileSavedLabel{"保存参数正常 ！", "Store  parameter in gear."};
+
 }  // namespace vq::texts

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
+#include "editors/channels/chann_grid.h"
 #include "editors/channels/chann_record.h"
+#include "editors/channels/chann_texts.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "shared/conversions.h"
@@ -14,70 +15,22 @@
 namespace {
 
 using vq::trim_blanks;
-
-constexpr int kColLabel = 0;
-constexpr int kColBand = 1;
-constexpr int kColRx = 2;
-constexpr int kColTx = 3;
-constexpr int kColDecode = 4;
-constexpr int kColEncode = 5;
-constexpr int kColPower = 6;
-constexpr int kColBandwidth = 7;
-constexpr int kColPttId = 8;
-constexpr int kColBusyLock = 9;
-constexpr int kColScanAdd = 10;
-constexpr int kColCode = 11;
-constexpr int kColName = 12;
+using namespace chann;  // the grid's columns and the window's texts
 
 constexpr int kEnter = 13;
 constexpr int kFileRows = 496;        // the channel file holds image rows 0..495
 constexpr int kNameAddress = 0x1000;  // radio address of channel 0's name record
 
-const char* const kHeaderChinese =
-    "^信道号|^ 工作频段 |^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|"
-    "^信道带宽|^PTT-ID|^繁忙锁定|^扫描添加|^信令码|^信 道 名 称";
-const char* const kHeaderEnglish =
-    "^Channel|^  Band  |^RX Frequency|^TX Frequency|^CTCSS/DCS Dec|^CTCSS/DCS Enc|^TX "
-    "Power|^ W/N |^PTT-ID|^BusyLock|^Scan_Add|^SigCode|^CH-Name";
-
-// The list items of the drop-down columns other than the tone columns.
-const std::vector<std::string>& list_items(int col) {
-    static const std::array<std::vector<std::string>, 12> kItems = [] {
-        std::array<std::vector<std::string>, 12> items;
-        items[kColBand] = {"VHF/UHF"};
-        items[kColPower] = {"HIGH", "LOW"};
-        items[kColBandwidth] = {"W", "N"};
-        items[kColPttId] = {"OFF", "BOT", "EOT", "BOTH"};
-        items[kColBusyLock] = {"OFF", "ON"};
-        items[kColScanAdd] = {"OFF", "ON"};
-        for (int code = 1; code <= 15; ++code) items[kColCode].push_back(std::to_string(code));
-        return items;
-    }();
-    return kItems[col];
-}
-
-bool is_tone_col(int col) {
-    return col == kColDecode || col == kColEncode;
-}
-
-// Keys the tone editors let through, the three letters also in lower case.
-int tone_key(int key) {
-    if ((key >= '0' && key <= '9') || key == '.' || key == 'D' || key == 'N' || key == 'I')
-        return key;
-    if (key == 'd' || key == 'n' || key == 'i') return key - 'a' + 'A';
-    return 0;
-}
-
-// The list text a typed tone stands for: a CTCSS value 60..259.9 in its one-decimal form
-// ("88.50" -> "88.5", "67" -> "67.0"); any other text as typed, trimmed.
-std::string typed_tone_text(const std::string& typed) {
-    std::string s = trim_blanks(typed);
-    const std::optional<double> v = vq::entered_value(s);
-    if (v && *v >= 60 && *v <= 259.9) {
-        s = vq::shortest_decimal(*v);
-        if (*v == std::floor(*v)) s += ".0";
-    }
-    return s;
+// The editors' profile with the channel texts; its identification sets no limits here.
+xfer::Profile Link_profile() {
+    xfer::Profile p = xfer::Editor_profile();
+    p.texts.port_error = kPortError;
+    p.texts.writing = kWriting;
+    p.texts.read_done_label = kReadDoneLabel;
+    p.texts.read_done = kReadDone;
+    p.texts.write_done = kWriteDone;
+    p.texts.write_done_label = kWriteDoneLabel;
+    return p;
 }
 
 // RAII marker around the window's own writes to the drop-down's text.
@@ -95,7 +48,7 @@ private:
 }  // namespace
 
 frm_chann::frm_chann(App& app)
-    : ui::Form(app.host(), "frm_chann"),
+    : Radio_window(app, "frm_chann", Link_profile()),
       MSF_Chann(*this, "MSF_Chann"),
       Combo_edit(*this, "Combo_edit", ui::ComboStyle::DropdownCombo),
       Text_Edit(*this, "Text_Edit"),
@@ -104,20 +57,11 @@ frm_chann::frm_chann(App& app)
       Command_close(*this, "Command_close"),
       Command_read(*this, "Command_read"),
       Command_Write(*this, "Command_Write"),
-      ProgressBar1(*this, "ProgressBar1"),
-      Label_tr_count(*this, "Label_tr_count"),
-      Label_chann(*this, "Label_chann"),
-      Timer1(*this, "Timer1"),
-      Timer2(*this, "Timer2"),
-      Timer3(*this, "Timer3"),
-      MSC(*this, "MSC", app.ports()),
-      app_(app),
-      d_(app.data()),
-      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
+      Label_chann(*this, "Label_chann") {
     MinButton(false);
     MSF_Chann.FixedRows(1);
     MSF_Chann.FixedCols(0);
-    MSF_Chann.FormatString(kHeaderChinese);
+    MSF_Chann.FormatString(kHeader.chinese);
     Combo_edit.Visible(false);
     Text_Edit.Visible(false);
     Command_read.Visible(false);
@@ -233,14 +177,9 @@ void frm_chann::Form_Load() {
 }
 
 void frm_chann::Label_window() {
-    const bool chinese = Chinese();
-    Caption(chinese ? "信道参数编辑" : "Channel Information");
-    MSF_Chann.FormatString(chinese ? kHeaderChinese : kHeaderEnglish);
-    Command_read.Caption(chinese ? "读 取" : "Read");
-    Command_Write.Caption(chinese ? "写 入" : "Write");
-    Command_Clear.Caption(chinese ? "清 除" : "Clear");
-    Command_def.Caption(chinese ? "出厂值" : "Default");
-    Command_close.Caption(chinese ? "关 闭" : "Close");
+    Caption(kTitle.in(d_));
+    MSF_Chann.FormatString(kHeader.in(d_));
+    Set_captions(*this, kCaptions, d_);
 }
 
 // The grid fills the window above a row of buttons and the progress display.
@@ -280,21 +219,11 @@ void frm_chann::Form_GotFocus() {
 }
 
 bool frm_chann::Form_Unload() {
-    if (link_.In_transfer()) {
-        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,");
-        return false;
-    }
+    if (Refuse_close(kNoUnload)) return false;
     Commit_pending_edit();
     link_.Stop();
     d_.Chann_loaded = vq::kFalse;
     return true;
-}
-
-void frm_chann::Warn(const char* chinese, const char* english, bool capital_prompt) {
-    const char* title = Chinese()        ? "操作提示"
-                        : capital_prompt ? "Operate Prompt"
-                                         : "Operate prompt";
-    host().MsgBox(Chinese() ? chinese : english, ui::vbExclamation, title);
 }
 
 // --- buttons ----------------------------------------------------------------------------
@@ -313,15 +242,9 @@ void frm_chann::Command_def_Click() {
 }
 
 void frm_chann::Command_Clear_Click() {
-    if (link_.In_transfer()) {
-        Warn("正在进行读写操作,请勿进行清除操作 ！,",
-             "Read-write operating，don't clear operate .,");
-        return;
-    }
+    if (Refuse_close(kNoClear)) return;
     Drop_pending_edit();
-    ProgressBar1.Value(0);
-    Label_tr_count.Caption("");
-    ProgressBar1.Visible(false);
+    Reset_progress();
     for (int r = 1; r <= Channel_rows(); ++r) {
         Set_cell(r, kColRx, "");
         Set_cell(r, kColTx, "");
@@ -331,10 +254,7 @@ void frm_chann::Command_Clear_Click() {
 }
 
 void frm_chann::Command_close_Click() {
-    if (link_.In_transfer()) {
-        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,");
-        return;
-    }
+    if (Refuse_close(kNoClose)) return;
     link_.Stop();
     app_.Unload<frm_chann>();
     app_.Unload<Form_open_chann>();
@@ -342,23 +262,6 @@ void frm_chann::Command_close_Click() {
 }
 
 // --- own transfer -----------------------------------------------------------------------
-
-xfer::Profile frm_chann::Link_profile() {
-    const vq::Bilingual prompt{"操作提示", "Operate prompt"};
-    xfer::Profile p = xfer::Editor_profile();  // its identification sets no limits here
-    p.texts.port_error = {
-        {"通讯端口打开错误，请正确设置通讯端口 ！",
-         "Communication port is error, please setting right communication port . ！"},
-        prompt};
-    p.texts.writing = {{"正在写入  ", "Writeing  "}, {"  信道", "  Channel"}};
-    p.texts.read_done_label = {"信道数据读出正常 ！", "Read Channel Data is Ok ！"};
-    p.texts.read_done = {
-        {"从对讲机中读取数据完毕 ！", "Complete reading data from the transceiver."}, prompt};
-    p.texts.write_done = {{"向对讲机写入数据完毕 ！", "Complete writing the data to transceiver."},
-                          prompt};
-    p.texts.write_done_label = {"信道数据写入完毕 ！", "Channel Data Writed ！"};
-    return p;
-}
 
 void frm_chann::Command_read_Click() {
     if (link_.Refuse_if_busy()) return;
@@ -437,41 +340,31 @@ void frm_chann::Chann_file_load() {
         MSF_Chann.Text(std::to_string(r - 1));
     }
     for (int r = 1; r <= rows; ++r) Chann_row_show(r);
-    Say(app_, {vq::texts::kFileLoaded, vq::texts::kPrompt});
+    Say(app_, {texts::kFileLoaded, texts::kPrompt});
     Reset_progress();
 }
 
 void frm_chann::Chann_file_save() {
     Commit_pending_edit();
-    Label_tr_count.Caption(Chinese() ? "正在保存参数。。。" : "Storing parameter parameter...");
+    Label_tr_count.Caption(kSavingLabel.in(d_));
     const files::File_error e = files::Save_rows(d_.File_name, d_.Radio_image, 0, kFileRows, 16);
     if (e != files::File_error::None) {
         Label_tr_count.Caption("");
         return Say(app_, files::Failure_box(e));
     }
-    Label_tr_count.Caption(Chinese() ? "保存参数正常 ！" : "Store  parameter in gear.");
-    Say(app_, {vq::texts::kFileSaved, vq::texts::kPrompt});
+    Label_tr_count.Caption(texts::kFileSavedLabel.in(d_));
+    Say(app_, {texts::kFileSaved, texts::kPrompt});
     Reset_progress();
 }
 
-void frm_chann::Reset_progress() {
-    ProgressBar1.Value(0);
-    ProgressBar1.Visible(false);
-    Label_tr_count.Caption("");
-}
-
 void frm_chann::File_open_show() {
-    if (link_.In_transfer()) return Warn_transfer_busy();
+    if (Refuse_close(kBusy)) return;
     app_.Load<Form_open_chann>();
 }
 
 void frm_chann::File_save_show() {
-    if (link_.In_transfer()) return Warn_transfer_busy();
+    if (Refuse_close(kBusy)) return;
     app_.Load<Form_save_chann>();
-}
-
-void frm_chann::Warn_transfer_busy() {
-    Warn("正在与对讲机进行读写操作 ！", "Read-write operating with transceiver .");
 }
 
 // --- editors ----------------------------------------------------------------------------
@@ -480,9 +373,8 @@ void frm_chann::Warn_transfer_busy() {
 // scroll may have hidden it since).
 bool frm_chann::Editor_open_here(const ui::Control& editor) const {
     if (pending_ != GridCell{MSF_Chann.Row(), MSF_Chann.Col()}) return false;
-    const bool text_col =
-        pending_->col == kColRx || pending_->col == kColTx || pending_->col == kColName;
-    return &editor == (text_col ? static_cast<const ui::Control*>(&Text_Edit) : &Combo_edit);
+    return &editor ==
+           (Is_text_col(pending_->col) ? static_cast<const ui::Control*>(&Text_Edit) : &Combo_edit);
 }
 
 void frm_chann::Set_combo_text(const std::string& text) {
@@ -533,7 +425,7 @@ void frm_chann::Cell_edit_begin() {
     const int row = MSF_Chann.Row(), col = MSF_Chann.Col();
     if (pending_ == GridCell{row, col}) {
         // The cell's editor was hidden by Enter or a scroll: show it again with its text.
-        if (col == kColRx || col == kColTx || col == kColName) {
+        if (Is_text_col(col)) {
             Show_text_over_cell();
             Text_Edit.SetFocus();
         } else {
@@ -555,7 +447,7 @@ void frm_chann::Open_editor(int row, int col) {
     const bool has_band = !trim_blanks(Cell(row, kColBand)).empty();
     const bool has_rx = !trim_blanks(Cell(row, kColRx)).empty();
 
-    if (col == kColRx || col == kColTx || col == kColName) {
+    if (Is_text_col(col)) {
         Show_text_over_cell();
         Text_Edit.Text(cell);
         Text_Edit.SelStart(0);  // selected whole, as the list editor's text is: typing replaces it
@@ -577,15 +469,15 @@ void frm_chann::Open_editor(int row, int col) {
     Combo_edit.Clear();
     Fill_combo(col);
     Set_combo_text(cell);
-    if (is_tone_col(col)) Preselect_tone();
+    if (Is_tone_col(col)) Preselect_tone();
 }
 
 void frm_chann::Fill_combo(int col) {
-    if (is_tone_col(col)) {
+    if (Is_tone_col(col)) {
         for (int i = 0; i <= 2210; ++i) Combo_edit.AddItem(d_.Tone_list[i]);
         return;
     }
-    for (const std::string& item : list_items(col)) Combo_edit.AddItem(item);
+    for (const std::string& item : List_items(col)) Combo_edit.AddItem(item);
 }
 
 // The current tone becomes the list's current item ("OFF" when it is none): no pick, and
@@ -610,7 +502,7 @@ void frm_chann::Combo_edit_Change() {
     Edit_row = MSF_Chann.Row();
     Edit_col = MSF_Chann.Col();
     if (code_writes_ == 0 && Combo_edit.Visible() && Editor_open_here(Combo_edit)) typed_ = true;
-    if (Combo_edit.Visible() && !is_tone_col(Edit_col)) {
+    if (Combo_edit.Visible() && !Is_tone_col(Edit_col)) {
         Combo_edit.SetFocus();
         Set_combo_text(Edit_text);  // typing is undone outside the tone columns
     }
@@ -626,7 +518,7 @@ void frm_chann::Combo_edit_KeyPress(int& key) {
         if (Edit_col >= kColDecode && Edit_col <= kColCode) Move_and_open(Edit_row, Edit_col + 1);
         return;
     }
-    if (is_tone_col(Edit_col)) key = tone_key(key);
+    if (Is_tone_col(Edit_col)) key = Tone_key(key);
 }
 
 void frm_chann::Combo_edit_Click() {
@@ -679,7 +571,7 @@ void frm_chann::Enter_rx(int row) {
         Text_Edit.Text(*text);
         Set_cell(row, kColRx, *text);
     } else if (!trim_blanks(typed).empty()) {
-        Warn("接收频率超出范围 ！", "Over the range of receive frequency .");
+        Say(app_, kRxOutOfRange);
         const std::string replacement = chann::Replacement_freq_text(d_);
         Set_cell(row, kColRx, replacement);
         Text_Edit.Text(replacement);
@@ -698,13 +590,13 @@ void frm_chann::Enter_tx(int row) {
     const std::string typed = Text_Edit.Text();
     const std::optional<std::string> text = chann::Accepted_freq_text(d_, typed);
     if (trim_blanks(Cell(row, kColRx)).empty() && !trim_blanks(typed).empty()) {
-        Warn("请先输入接收频率 ！", "Please input the receive frequency in advance.");
+        Say(app_, kRxFirst);
         Text_Edit.Text("");
     } else if (text) {
         Text_Edit.Text(*text);
         Set_cell(row, kColTx, *text);
     } else if (!trim_blanks(typed).empty()) {
-        Warn("发射频率超出范围 ！", "Over the range of transmit frequency .");
+        Say(app_, kTxOutOfRange);
         Set_cell(row, kColTx, chann::Replacement_freq_text(d_));
         Set_cell(row, kColEncode, "OFF");
     } else {
@@ -791,7 +683,7 @@ void frm_chann::Commit_rx(int row) {
         Set_cell(row, kColTx, "");
         Chann_para_del(row);
     } else {
-        Warn("接收频率超出范围 ！", "Over the range of receive frequency .");
+        Say(app_, kRxOutOfRange);
         const std::string replacement = chann::Replacement_freq_text(d_);
         Set_cell(row, kColRx, replacement);
         Text_Edit.Text(replacement);
@@ -809,7 +701,7 @@ void frm_chann::Commit_tx(int row) {
     const std::string typed = Text_Edit.Text();
     const std::optional<std::string> text = chann::Accepted_freq_text(d_, typed);
     if (trim_blanks(Cell(row, kColRx)).empty() && !trim_blanks(typed).empty()) {
-        Warn("请先输入接收频率 ！", "Please input the receive frequency in advance.");
+        Say(app_, kRxFirst);
         Text_Edit.Text("");
         return;
     }
@@ -821,7 +713,7 @@ void frm_chann::Commit_tx(int row) {
         Set_cell(row, kColEncode, "");
         chann::Transmission_off(d_, n);
     } else {
-        Warn("发射频率超出范围 ！", "Over the range of transmit frequency .");
+        Say(app_, kTxOutOfRange);
         const std::string replacement = chann::Replacement_freq_text(d_);
         Set_cell(row, kColTx, replacement);
         Text_Edit.Text(replacement);
@@ -838,7 +730,7 @@ void frm_chann::Commit_tone(int row) {
         if (picked_) Set_cell(row, Edit_col, Combo_edit.Text());
         return;
     }
-    const std::string s = typed_tone_text(Combo_edit.Text());
+    const std::string s = Typed_tone_text(Combo_edit.Text());
     for (int i = 0; i < Combo_edit.ListCount(); ++i) {
         if (Combo_edit.List(i) == s) {
             const int col = Edit_col;
@@ -851,7 +743,7 @@ void frm_chann::Commit_tone(int row) {
 
 void frm_chann::Commit_name(int row) {
     if (chann::Char_count(trim_blanks(Text_Edit.Text())) > chann::kNameLength)
-        Warn("信道名称的字符个数最大为 6 位 ！", "The letter of channel name max 6 bit . ", true);
+        Say(app_, kNameTooLong);
     if (trim_blanks(Cell(row, kColBand)).empty()) Text_Edit.Text("");  // no name without a channel
     Set_cell(row, kColName, chann::Name_cell_text(Text_Edit.Text()));
     chann::Store_name(d_, row - 1, Cell(row, kColName));

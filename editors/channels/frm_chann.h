@@ -10,14 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "shell/app.h"
 
-class frm_chann : public ui::Form, public Pending_edit_holder {
+class frm_chann : public Radio_window, public Pending_edit_holder {
 public:
     explicit frm_chann(App& app);
 
@@ -26,18 +24,13 @@ public:
     ui::TextBox Text_Edit;
     ui::CommandButton Command_def, Command_Clear, Command_close;
     ui::CommandButton Command_read, Command_Write;  // invisible: the own transfer
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
     ui::Label Label_chann;
-    ui::Timer Timer1, Timer2, Timer3;
-    serial::MSComm MSC;
 
     // The own transfer of the channel records and names (its buttons are invisible).
     void Command_read_Click();
     void Command_Write_Click();
     // Copies the received blocks into channels 0..Chann_total - 1 and shows them.
     void Chann_unpack();
-    const xfer::Transfer& link() const { return link_; }
 
     // Public methods of the window.
     std::string Cov_Freq(int b0, int b1, int b2, int b3) const;
@@ -121,17 +114,8 @@ private:
     void Set_cell(int row, int col, const std::string& text) {
         MSF_Chann.TextMatrix(row, col, text);
     }
-    void Warn(const char* chinese, const char* english, bool capital_prompt = false);
-    void Warn_transfer_busy();
-    xfer::Profile Link_profile();
     xfer::Read_plan Channel_reads();
     xfer::Write_plan Channel_writes() const;
-    void Reset_progress();
-    bool Chinese() const { return d_.Lang_chn != 0; }
-
-    App& app_;
-    vq::RadioData& d_;
-    xfer::Transfer link_;
 
     // Edit_row, Edit_col: the cell being edited or left; Edit_text: its text when the
     // editor opened (put back when typing is undone).
