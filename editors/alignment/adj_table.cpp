@@ -129,8 +129,7 @@ Cell& Register_cell(Adj_table& t, int offset) {
 }
 
 std::string Band_edge_text(Cell hundreds, Cell tens_units) {
-    const int b = low8(tens_units);
-    return std::to_string(hundreds & 0x0F) + std::to_string(b >> 4) + std::to_string(b & 0x0F);
+    return vq::mhz_bcd_text(hundreds, static_cast<Cell>(low8(tens_units)));
 }
 
 namespace {

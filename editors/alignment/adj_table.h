@@ -161,7 +161,9 @@ Cell& Register_cell(Adj_table& t, int offset);
 // --- texts -------------------------------------------------------------------------------
 
 // A band edge's text from its two bytes: the low nibble of the first byte, then the two
-// nibbles of the second, each in decimal, joined (0x01 0x36 -> "136", 0x01 0xFF -> "11515").
+// nibbles of the second, each in decimal, joined (0x01 0x36 -> "136", 0x01 0xFF -> "11515"):
+// the settings' range text (vq::mhz_bcd_text) of the cells' low bytes, as a file can bring
+// cells outside 0..255.
 std::string Band_edge_text(Cell hundreds, Cell tens_units);
 
 // The text of n character codes: each byte's character (Code_to_chr) appended to the text

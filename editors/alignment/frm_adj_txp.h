@@ -4,7 +4,11 @@
 // firmware version), with its own block transfer (the guard block at 0x0CF0 first on every
 // write) and the alignment file. Every choice and entry goes into Adj_data at once; every
 // display writes back what it shows. Its captions are Chinese whatever the language; its
-// boxes and status texts follow the language.
+// boxes and status texts follow the language. Nothing a user can reach opens it: the menu
+// that holds its item stays hidden, so only MDImain::Adj_Edit_Click does.
+//
+// Its tables and layout are beside it: the block's field map in adj_table.*, the pages, the
+// list bindings and the layout in adj_form.*, the texts in adj_texts.h.
 #pragma once
 
 #include <array>
@@ -14,14 +18,12 @@
 #include <vector>
 
 #include "editors/alignment/adj_table.h"
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 #include "shell/app.h"
 
-class frm_Adj_Txp : public ui::Form {
+class frm_Adj_Txp : public Radio_window {
 public:
     explicit frm_Adj_Txp(App& app);
 
@@ -64,13 +66,10 @@ public:
     // Check_b15(k) .. Check_b0(k): the bits of the register of Frame1(k).
     ui::ControlArray<ui::CheckBox>& Check_b(int bit) { return *check_b_[bit]; }
 
-    // --- transfer, file and buttons -----------------------------------------------------
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
+    // --- buttons and the file-request timer (the transfer kit is the base's) ---------------
     ui::CommandButton Command_read, Command_Write, Command_def, Command_save, Command_open,
         Command_close;
-    ui::Timer Timer1, Timer2, Timer3, Timer4;
-    serial::MSComm MSC;
+    ui::Timer Timer4;
 
     // The page on screen: 0 power high, 1 power low, 2 squelch and modulation, 3 range and
     // other values, 4 the registers (no tab leads there).
@@ -91,23 +90,14 @@ public:
     void Adj_default2_load();
     void Unpack_adj_read();
 
-    void Timer4_Timer();
+    // Taken from the alignment open and save requests on Timer4's ticks.
     void Adj_file_load(const std::string& path);
     void Adj_file_save(const std::string& path);
-
-    // A transfer runs, or waits for its retry or failure report.
-    bool In_transfer() const { return link_.In_transfer(); }
-    const xfer::Transfer& link() const { return link_; }
 
 private:
     void Form_Load() override;
     bool Form_Unload() override;
 
-    void Build_page_frames();
-    void Build_other_page();
-    void Build_register_page();
-    void Lay_out();
-    void Arrange();
     void Wire();
     void Adj_form_init();
     void Frequency_points_init(ui::ControlArray<ui::Label>& labels,
@@ -139,13 +129,7 @@ private:
     void Text_info_0_Change();
     void Text_info_1_Change();
 
-    xfer::Profile Link_profile() const;
-    void Warn(const Box& box);
-    void Reset_progress();
     void Load_defaults(void (*fill)(vq::RadioData&));
 
-    App& app_;
-    vq::RadioData& d_;
     std::vector<std::unique_ptr<ui::ControlArray<ui::CheckBox>>> check_b_;
-    xfer::Transfer link_;
 };

@@ -197,6 +197,9 @@ TEST(AlignmentTexts, BandEdgesShowTheirNibbles) {
     EXPECT_EQ(adj::Band_edge_text(0x14, 0x36), "436");  // only the low nibble of the first
     EXPECT_EQ(adj::Band_edge_text(0x04, 0x00), "400");
     EXPECT_EQ(adj::Band_edge_text(0x01, 0xFF), "11515");
+    // A cell outside 0..255 (from a file) shows its low byte.
+    EXPECT_EQ(adj::Band_edge_text(0x01, 0x136), "136");
+    EXPECT_EQ(adj::Band_edge_text(-0xFF, -1), "11515");
 }
 
 TEST(AlignmentTexts, CharacterTextsDropInnerBlanksAndUnknownCodes) {
