@@ -5,6 +5,9 @@
 // An edit reaches the image at once: a pick when it is made, typed text when its cell is
 // left. Only a cell whose editor was opened commits when it is left; moving over other
 // cells (keys, code moves, rebuilds) only hides the editors.
+//
+// Beside it: the records' codec in chann_record.*, the grid's columns and lists in
+// chann_grid.*, the window's texts in chann_texts.h.
 #pragma once
 
 #include <optional>
