@@ -68,4 +68,11 @@ constexpr Bilingual kNameTooLong{"信道名称的字符个数最大为 6 位 ！
 // The progress label once an editor's own file is saved.
 constexpr Bilingual kFileSavedLabel{"保存参数正常 ！", "Store  parameter in gear."};
 
+// --- the signalling editors ---------------------------------------------------------------
+// The pages of both signalling editors.
+constexpr Bilingual kEncodeTab{"编码", "Encode"};
+constexpr Bilingual kDecodeTab{"解码", "Decode"};
+// The transfer label of a failed whole-radio or signalling transfer.
+constexpr Bilingual kCommFault{"与对讲机通讯故障 ！", "Communication fault."};
+
 }  // namespace vq::texts

@@ -1,26 +1,13 @@
 #include "editors/tones/frm_2tone.h"
 
+#include "editors/tones/signalling_layout.h"
+#include "editors/tones/tone2_layout.h"
+#include "editors/tones/tone2_texts.h"
 #include "shared/numbers.h"
-
-using tones::Signalling_window;
-using tones::Title;
 
 namespace {
 
-constexpr const char* kEncodeFormat_chn = "^ 信息码 |^ 第 1 个频率(HZ) |^ 第 2 个频率(HZ) ";
-constexpr const char* kEncodeFormat_eng = "^ Code|^ 1st Frequency(HZ)|^ 2nd Frequency(HZ)";
-constexpr const char* kDecodeFormat_chn =
-    "^ 信息码|^解码1|^   响 应 方 式  |^提示|^解码2|^   响 应 方 式  |^提示|^解码3|^   响 应 方 式 "
-    " |^提示|^解码4|^   响 应 方 式  |^提示";
-constexpr const char* kDecodeFormat_eng =
-    "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3|^   Response  "
-    " |^Alert|^Dec_4|^   Response   |^Alert";
-
-constexpr const char* kDecFrame_chn = " 解码信息两音频率";
-constexpr const char* kDecFrame_eng = " Decode 2 Tone Frequency";
-
-constexpr const char* kRange_chn = "频率范围在 300.0 HZ - 3000.0 HZ 之间  ！";
-constexpr const char* kRange_eng = "Frequency range 300Hz to 3000Hz";
+namespace tone2 = tones::tone2;
 
 // The kind of a decode column c (1..12): the slot's tone pair, response or alert.
 enum class Slot_column { Pair, Response, Alert };
@@ -58,41 +45,9 @@ frm_2tone::frm_2tone(App& app)
       Text_D(*this, "Text_D"),
       Label_Reset(*this, "Label_Reset"),
       Combo_Dec_Res_Time(*this, "Combo_Dec_Res_Time") {
-    Frame_encode.Visible(false);
-    Put_in(Frame_encode, {&MSF_Encode, &Text_Encode, &Label_1st, &Combo_Enc_ys1, &Label_2nd,
-                          &Combo_Enc_ys2, &Label_gap, &Combo_enc_ys3});
-    Set_grid(MSF_Encode, 120, 240, 3000, 3975, 3);
-    Text_Encode.Visible(false);
-    Label_1st.Move(5280, 360, 2775, 255);
-    Combo_Enc_ys1.Move(7920, 360, 1095, 300);
-    Label_2nd.Move(5280, 960, 2775, 255);
-    Combo_Enc_ys2.Move(7920, 960, 1095, 300);
-    Label_gap.Move(5280, 1560, 2655, 375);
-    Combo_enc_ys3.Move(7920, 1560, 1095, 300);
-
-    Frame_Decode.Visible(false);
-    Put_in(Frame_Decode,
-           {&MSF_Decode, &Combo_Decode, &Frame_Dec_xx, &Label_Reset, &Combo_Dec_Res_Time});
-    Set_grid(MSF_Decode, 120, 240, 9000, 4000, 13);
-    Combo_Decode.Visible(false);
-    Frame_Dec_xx.Move(120, 4560, 6495, 1455);
-    struct Box {
-        ui::Label* label;
-        ui::TextBox* text;
-        int left, top;
-    };
-    for (const Box& b :
-         {Box{&Label_A_tone, &Text_A, 360, 360}, Box{&Label_B_Tone, &Text_B, 360, 840},
-          Box{&Label_C_Tone, &Text_C, 3600, 360}, Box{&Label_D_Tone, &Text_D, 3600, 840}}) {
-        b.label->Container(Frame_Dec_xx);
-        b.label->Move(b.left, b.top, 1215, 255);
-        b.text->Container(Frame_Dec_xx);
-        b.text->Move(b.left + 1320, b.top, 1215, 270);
-        b.text->LostFocus = [this, box = b.text] { Tone_box_LostFocus(*box); };
-    }
-    Label_Reset.Move(6840, 4680, 1455, 255);
-    Combo_Dec_Res_Time.Move(8400, 4680, 1215, 300);
-
+    tone2::Lay_out(*this);
+    for (ui::TextBox* box : Tone_boxes())
+        box->LostFocus = [this, box] { Tone_box_LostFocus(*box); };
     MSF_Encode.Click = [this] { MSF_Encode_Click(); };
     MSF_Encode.LeaveCell = [this] { MSF_Encode_LeaveCell(); };
     MSF_Encode.DblClick = [this] { MSF_Encode_DblClick(); };
@@ -110,39 +65,23 @@ void frm_2tone::Form_Load() {
     Show();
     Frame_encode.Visible(true);
     Frame_Decode.Visible(false);
-    Set_tabs(1.02, {{"编码", "Encode"}, {"解码", "Decode"}});
-    Place_page(Frame_encode);
-    MSF_Encode.Width(static_cast<int>(Frame_encode.Width() / 2.6));
-    Keep_right_of(
-        MSF_Encode, Frame_encode,
-        {&Label_1st, &Combo_Enc_ys1, &Label_2nd, &Combo_Enc_ys2, &Label_gap, &Combo_enc_ys3});
-    Place_page(Frame_Decode);
-    MSF_Decode.Width(static_cast<int>(Frame_Decode.Width() / 1.02));
-    MSF_Decode.Height(4000);
+    Set_tabs(1.02, tone2::kTabs);
+    tone2::Size_pages(*this);
     Label_window();
     Def_2tone();
 }
 
 void frm_2tone::Label_window() {
-    Caption(Text("2 TONE 编解码参数编辑", "2 TONE"));
-    Frame_encode.Caption(Text("2 TONE 编码", "2 TONE Encode"));
-    MSF_Encode.FormatString(Text(kEncodeFormat_chn, kEncodeFormat_eng));
-    Label_1st.Caption(Text("发送第 1 个频率时间长度（MS）", "1st Tone Duration(MS)"));
-    Label_2nd.Caption(Text("发送第 2 个频率时间长度（MS）", "2nd Tone Duration(MS)"));
-    Label_gap.Caption(Text("前后两个频率的间隔时长 （MS）", "Gap of Tone (MS)"));
-    Frame_Decode.Caption(Text("2 TONE 解码", "2 TONE Decode"));
-    MSF_Decode.FormatString(Text(kDecodeFormat_chn, kDecodeFormat_eng));
-    Label_A_tone.Caption(Text("A 音（HZ）", "A Tone( HZ )"));
-    Label_B_Tone.Caption(Text("B 音（HZ）", "B Tone( HZ )"));
-    Label_C_Tone.Caption(Text("C 音（HZ）", "C Tone( HZ )"));
-    Label_D_Tone.Caption(Text("D 音（HZ）", "D Tone( HZ )"));
-    Label_Reset.Caption(Text("复位时间（MS）", "Reset_Time (MS)"));
+    Caption(tone2::kTitle.in(d_));
+    Set_captions(*this, tone2::kCaptions, d_);
+    MSF_Encode.FormatString(tone2::kEncodeFormat.in(d_));
+    MSF_Decode.FormatString(tone2::kDecodeFormat.in(d_));
     Caption_dec_frame(1);
     Label_buttons();
 }
 
 void frm_2tone::Caption_dec_frame(int code) {
-    Frame_Dec_xx.Caption(std::to_string(code) + Text(kDecFrame_chn, kDecFrame_eng));
+    Frame_Dec_xx.Caption(std::to_string(code) + tone2::kDecFrame.in(d_));
 }
 
 // --- the block ------------------------------------------------------------------------------
@@ -203,8 +142,8 @@ void frm_2tone::Def_2tone() {
     tones::Def_2tone(f, d_);
     for (ui::ComboBox* list : Time_lists()) Fill(*list, tones::kTimes_10ms);
     Fill(Combo_Dec_Res_Time, tones::kReset_times);
-    Number_rows(MSF_Encode);
-    Number_rows(MSF_Decode);
+    tones::Number_rows(MSF_Encode);
+    tones::Number_rows(MSF_Decode);
     Put_fields(f);
     ProgressBar1.Visible(false);
     // The boxes show the entry they store into, not the last default entry.
@@ -230,7 +169,7 @@ void frm_2tone::Enc_editor_show() {
     if (r < 1 || c < 1) return;
     Text_Encode.Visible(true);
     Text_Encode.SetFocus();
-    Lay_over(Text_Encode, MSF_Encode, true);
+    tones::Lay_over(Text_Encode, MSF_Encode, true);
     Text_Encode.Text(MSF_Encode.TextMatrix(r, c));
 }
 
@@ -240,7 +179,7 @@ void frm_2tone::MSF_Encode_LeaveCell() {
         if (tones::In_tone_range(typed)) {
             MSF_Encode.Text(tones::Hz_text(tones::Round_half_up(typed)));
         } else if (!vq::trim_blanks(typed).empty()) {
-            Warn(kRange_chn, kRange_eng, Title::Prompt_quote);
+            Say(app_, tone2::kOutOfRange);
             Text_Encode.Text("");
         }
     }
@@ -267,7 +206,7 @@ void frm_2tone::Dec_editor_show() {
     if (c < 1) return;
     Combo_Decode.Visible(true);
     Combo_Decode.SetFocus();
-    Lay_over(Combo_Decode, MSF_Decode, false);
+    tones::Lay_over(Combo_Decode, MSF_Decode, false);
     Combo_Decode.Clear();
     const Slot_column kind = slot_column(c);
     int start = 0;
@@ -306,7 +245,7 @@ void frm_2tone::Tone_box_LostFocus(ui::TextBox& box) {
     if (tones::In_tone_range(typed)) {
         box.Text(tones::Hz_text(tones::Round_half_up(typed)));
     } else if (!vq::trim_blanks(typed).empty()) {
-        Warn(kRange_chn, kRange_eng, Title::Prompt_quote);
+        Say(app_, tone2::kOutOfRange);
         box.Text("");
         box.SetFocus();
     }

@@ -2,7 +2,8 @@
 // times) and a decode page (15 codes of four detection slots, the four decode tones of the
 // code clicked last and the reset time), each grid edited through one control laid over
 // the clicked cell. Its data live in its controls; a read shows in them, a write or a
-// save packs them into Tone2_stage.
+// save packs them into Tone2_stage. Its texts are in tone2_texts.h, its layout in
+// tone2_layout.*. Nothing a user can reach opens it: MDImain::Tone2_editor_open loads it.
 #pragma once
 
 #include <array>

@@ -2,39 +2,18 @@
 
 #include <utility>
 
+#include "editors/tones/signalling_layout.h"
+#include "editors/tones/tone5_layout.h"
+#include "editors/tones/tone5_texts.h"
 #include "platform/ui/utf8.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
-using tones::Signalling_window;
-using tones::Title;
-
 namespace {
 
-constexpr const char* kChannFormat_chn = "^ 5 TONE 标准|^发送时长(ms)|^ 群 呼 码 |^重 复 码 ";
-constexpr const char* kChannFormat_eng = "^Standard|^Period(ms)|^ Group Tone|^ Repeat Tone ";
-constexpr const char* kEncodeFormat_chn =
-    "^ 信息码 |^第 1 帧编码|^第 2 帧编码|^第 3 帧编码|^ 确 认 码 |^使用标准";
-constexpr const char* kEncodeFormat_eng =
-    "^ Code |^ Frame 1 |^ Frame 2 |^ Frame 3 |^ Transpond |^ Standard ";
-constexpr const char* kDecodeFormat_chn =
-    "^信息码|^使用标准|^ 第1帧解码 |^ 功    能 |^ 第2帧解码 |^ 功    能 |^ 第3帧解码 |^ 功    能 "
-    "|^ "
-    "回复码 ";
-constexpr const char* kDecodeFormat_eng =
-    "^Code|^Standard|^Frame1|^          Function       |^Frame2|^     Function    |^Frame3|^    "
-    "Function   |^Transpond";
-
-constexpr const char* kEncLength_chn = "编码位数为 5 位 ！";
-constexpr const char* kEncLength_eng = "Encode Digit is 5 Bits.";
-constexpr const char* kDecLength_chn = "解码位数为 5 位 ！";
-constexpr const char* kDecLength_eng = "Decode Digit is 5 Bits.";
-constexpr const char* kDigit_chn = "码组字符只能是 0 - 9 或 A - F  ！";
-constexpr const char* kDigit_eng = "Group Digits only by 0 to 9 and A to F.";
+namespace tone5 = tones::tone5;
 
 constexpr int kCodeLength = 5;
-constexpr int kDigits = 16;
-constexpr const char* kDigitNames = "0123456789ABCDEF";
 
 // Grid columns.
 constexpr int kEncStd = 5, kEncLastCode = 4;
@@ -113,116 +92,9 @@ frm_5tone::frm_5tone(App& app)
       Check_Dec_Bcl(*this, "Check_Dec_Bcl"),
       Label8(*this, "Label8"),
       Combo_Dec_Back_Time(*this, "Combo_Dec_Back_Time") {
-    const ui::Font large{"SimSun", 12};
-
-    // The standards page.
-    Put_in(Frame_std, {&Label_std_name, &Combo_stxh, &MSF_Chann, &Combo_edit, &Text_Edit});
-    Label_std_name.Move(120, 360, 1455, 255);
-    Label_std_name.Alignment(ui::Align::Right);
-    Combo_stxh.Move(1680, 360, 1095, 300);
-    for (int i = 0; i < kDigits; ++i) {
-        const int top = 840 + 600 * (i % 8), second = i >= 8 ? 1800 : 0;
-        ui::Label& code = Label_code[i];
-        code.Container(Frame_std);
-        code.Move(240 + second, top, i == 14 ? 615 : 255, i == 14 ? 375 : 255);
-        code.Caption(std::string(1, kDigitNames[i]));
-        code.SetFont(large);
-        ui::Label& freq = Label_freq[i];
-        freq.Container(Frame_std);
-        freq.Move(600 + second, top, 1095, 375);
-        freq.BorderStyle(true);
-        freq.SetFont(large);
-        freq.Caption("200.0");
-    }
-    Set_grid(MSF_Chann, 3840, 720, 4000, 4695, 4);
-    MSF_Chann.SetFont(large);
-    // Rows as high as the larger font needs; the 16 rows still fit the grid's height.
-    for (int r = 0; r <= tones::kCodes; ++r) MSF_Chann.RowHeight(r, 285);
-    Combo_edit.Visible(false);
-    Text_Edit.Move(6360, 1680, 855, 375);
-    Text_Edit.Visible(false);
-
-    // The encode page.
-    Frame_encode.Visible(false);
-    Put_in(Frame_encode, {&MSF_Encode, &Text_Encode, &Combo_Encode});
-    Set_grid(MSF_Encode, 120, 360, 6000, 3975, 6);
-    Text_Encode.Visible(false);
-    Combo_Encode.Visible(false);
-    const std::array<ui::Label*, 4> delay_labels{&Label_enc_ys1, &Label_enc_ys2, &Label_enc_ys3,
-                                                 &Label_enc_ys4};
-    for (int i = 0; i < 4; ++i) {
-        const int top = 480 + 600 * i;
-        delay_labels[i]->Container(Frame_encode);
-        delay_labels[i]->Move(6600, top, 3375, 255);
-        delay_labels[i]->Alignment(ui::Align::Right);
-        Delay_lists()[i]->Container(Frame_encode);
-        Delay_lists()[i]->Move(10080, top, 855, 300);
-    }
-
-    // The decode page.
-    Frame_Decode.Visible(false);
-    Put_in(Frame_Decode,
-           {&MSF_Decode, &Text_Decode, &Combo_Decode, &Frame_Dec_xx, &Label_Reset_time,
-            &Combo_Dec_Res_Time, &Check_Dec_back, &Check_Dec_Bcl, &Label8, &Combo_Dec_Back_Time});
-    Set_grid(MSF_Decode, 120, 240, 11000, 4000, 9);
-    Text_Decode.Visible(false);
-    Combo_Decode.Visible(false);
-    Frame_Dec_xx.Move(120, 4560, 6495, 1455);
-    Label_Reset_time.Move(7080, 4680, 1335, 255);
-    Combo_Dec_Res_Time.Move(8400, 4680, 1215, 300);
-    // The reply controls stay hidden; a read still sets them and a pack reads them.
-    Check_Dec_back.Move(7080, 5040, 2175, 255);
-    Check_Dec_back.Caption("所有帧成功解码后回复");
-    Check_Dec_Bcl.Move(7080, 5400, 1575, 255);
-    Check_Dec_Bcl.Caption("信道空闲时回复");
-    Label8.Move(7080, 5760, 1815, 255);
-    Label8.Caption("回复延迟时间（MS）");
-    Combo_Dec_Back_Time.Move(8760, 5640, 855, 300);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&Check_Dec_back, &Check_Dec_Bcl,
-                                                              &Label8, &Combo_Dec_Back_Time})
-        c->Visible(false);
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&Check_Dec_Bcl, &Label8, &Combo_Dec_Back_Time})
-        c->Enabled(false);
-
-    // The options of one decode code.
-    Put_in(Frame_Dec_xx, {&Label_F1, &Label_F2, &Label_F3, &Label_Disp, &Label_led, &Label_ctrl,
-                          &Label_Tishi, &Label16, &Label17, &Label18, &Label19, &Label20, &Label9});
-    const std::array<ui::Label*, 3> frame_labels{&Label_F1, &Label_F2, &Label_F3};
-    for (int f = 0; f < 3; ++f) frame_labels[f]->Move(240, 600 + 240 * f, 855, 255);
-    struct Column_label {
-        ui::Label* label;
-        int left, width;
-    };
-    for (const Column_label& c : {Column_label{&Label_Disp, 1080, 735},
-                                  {&Label_led, 2040, 615},
-                                  {&Label_ctrl, 2760, 735},
-                                  {&Label_Tishi, 3600, 735}}) {
-        c.label->Move(c.left, 360, c.width, 255);
-        c.label->Alignment(ui::Align::Center);
-    }
-    for (ui::Label* l : frame_labels) l->Alignment(ui::Align::Center);
-    const std::array<ui::Label*, 5> position_labels{&Label16, &Label17, &Label18, &Label19,
-                                                    &Label20};
-    for (int p = 0; p < 5; ++p) {
-        position_labels[p]->Move(5160 + 240 * p, 240, 255, 255);
-        position_labels[p]->Caption(std::to_string(p + 1));
-    }
-    Label9.Move(4920, 480, 255, 735);
-    Label9.Caption("组呼位");
-    Label9.Visible(false);
-    constexpr std::array<int, 9> kLefts{1320, 2160, 3000, 3840, 5160, 5400, 5640, 5880, 6120};
-    for (int f = 0; f < 3; ++f) {
-        const std::array<ui::CheckBox*, 9> boxes = Frame_boxes(f);
-        for (std::size_t k = 0; k < boxes.size(); ++k) {
-            const int width = k == 3 && f == 0 ? 375 : 255;
-            const int height = k == 2 ? 300 : k >= 4 ? 180 : 255;
-            boxes[k]->Container(Frame_Dec_xx);
-            boxes[k]->Move(kLefts[k], 600 + 240 * f, width, height);
-            boxes[k]->Click = [this] { Checks_to_opt(Opt_entry); };
-        }
-    }
-
+    tone5::Lay_out(*this);
+    for (int f = 0; f < 3; ++f)
+        for (ui::CheckBox* box : Frame_boxes(f)) box->Click = [this] { Checks_to_opt(Opt_entry); };
     TabStrip1.Click = [this] { TabStrip1_Click(); };
     MSF_Chann.Click = [this] { MSF_Chann_Click(); };
     MSF_Chann.LeaveCell = [this] { MSF_Chann_LeaveCell(); };
@@ -256,51 +128,24 @@ std::array<ui::CheckBox*, 9> frm_5tone::Frame_boxes(int i) {
 void frm_5tone::Form_Load() {
     Place(1.3, 1.25);
     Show();
-    Set_tabs(1.03, {{"标准", "Standard"}, {"编码", "Encode"}, {"解码", "Decode"}});
-    Place_page(Frame_std);
-    MSF_Chann.Width(static_cast<int>(Frame_std.Width() / 1.8));
-    Place_page(Frame_encode);
-    MSF_Encode.Width(static_cast<int>(Frame_encode.Width() / 1.6));
-    Keep_right_of(MSF_Encode, Frame_encode,
-                  {&Label_enc_ys1, &Label_enc_ys2, &Label_enc_ys3, &Label_enc_ys4, &Combo_Enc_ys1,
-                   &Combo_Enc_ys2, &Combo_enc_ys3, &Combo_Enc_ys4});
-    Place_page(Frame_Decode);
-    MSF_Decode.Width(static_cast<int>(Frame_Decode.Width() / 1.02));
-    MSF_Decode.Height(4000);
+    Set_tabs(1.03, tone5::kTabs);
+    tone5::Size_pages(*this);
     Label_window();
     Def_5tone();
 }
 
 void frm_5tone::Label_window() {
-    Caption(Text("5音信令编解码参数编辑", "5 Tone Encode/Decode "));
-    Frame_std.Caption(Text("5 TONE 标准频率", "5 TONE Standard Frequency"));
-    Label_std_name.Caption(Text("标准名称", "Standard Name"));
-    MSF_Chann.FormatString(Text(kChannFormat_chn, kChannFormat_eng));
-    Frame_encode.Caption(Text("5 TONE 编码", "5 Tone Encode"));
-    MSF_Encode.FormatString(Text(kEncodeFormat_chn, kEncodeFormat_eng));
-    Label_enc_ys1.Caption(Text("发送第1组码前的延迟时间（MS）", "Delay 1 (MS) "));
-    Label_enc_ys2.Caption(Text("发送第2组码前的延迟时间（MS）", "Delay 2 (MS) "));
-    Label_enc_ys3.Caption(Text("发送第3组码前的延迟时间（MS）", "Delay 3 (MS) "));
-    Label_enc_ys4.Caption(Text("各组码第1个音的拓展时长（MS）", "First Digit Extend Length (MS)"));
-    Frame_Decode.Caption(Text("5 TONE 解码", "5 Tone Decode"));
-    MSF_Decode.FormatString(Text(kDecodeFormat_chn, kDecodeFormat_eng));
-    Frame_Dec_xx.Caption(
-        Text(" 1 信息码各组编码成功解码后执行操作  ", "Execute after Code 1 Decode Succeeded   "));
-    Label_F1.Caption(Text("帧 1", "Frame 1"));
-    Label_F2.Caption(Text("帧 2", "Frame 2"));
-    Label_F3.Caption(Text("帧 3", "Frame 3"));
-    Label_Disp.Caption(Text("屏幕显示", "DISP"));
-    Label_led.Caption(Text("指示灯", "LED"));
-    Label_ctrl.Caption(Text("控制输出", "CTRL"));
-    Label_Tishi.Caption(Text("提示音", "ALERT"));
-    Label_Reset_time.Caption(Text("复位时间（MS）", "Reset Time(ms)"));
+    Caption(tone5::kTitle.in(d_));
+    Set_captions(*this, tone5::kCaptions, d_);
+    MSF_Chann.FormatString(tone5::kChannFormat.in(d_));
+    MSF_Encode.FormatString(tone5::kEncodeFormat.in(d_));
+    MSF_Decode.FormatString(tone5::kDecodeFormat.in(d_));
     Label_buttons();
 }
 
 void frm_5tone::Caption_dec_frame(int code) {
-    const std::string n = std::to_string(code);
-    Frame_Dec_xx.Caption(Chinese() ? n + " 信息码各组编码成功解码后执行操作"
-                                   : "Execute after Code " + n + " Decode Succeeded ");
+    Frame_Dec_xx.Caption(tone5::kDecFrameLead.in(d_) + std::to_string(code) +
+                         tone5::kDecFrameTail.in(d_));
 }
 
 // --- the block ------------------------------------------------------------------------------
@@ -369,8 +214,8 @@ void frm_5tone::Def_5tone() {
     Std_freq_show();
     for (int s = 0; s < tones::kCodes; ++s) MSF_Chann.TextMatrix(s + 1, 0, vq::Std_name(s));
     for (ui::ComboBox* list : Delay_lists()) Fill(*list, tones::kTimes_10ms);
-    Number_rows(MSF_Encode);
-    Number_rows(MSF_Decode);
+    tones::Number_rows(MSF_Encode);
+    tones::Number_rows(MSF_Decode);
     Fill(Combo_Dec_Res_Time, tones::kReset_times);
     Fill(Combo_Dec_Back_Time, tones::kReply_delays);
     Put_fields(f);
@@ -448,7 +293,7 @@ void frm_5tone::Std_editor_show() {
     Saved_combo_text = cell;
     if (c == 0) return;
     Combo_edit.Visible(true);
-    Lay_over(Combo_edit, MSF_Chann, false);
+    tones::Lay_over(Combo_edit, MSF_Chann, false);
     Combo_edit.Text(cell);
     Combo_edit.SetFocus();
     Combo_edit.Clear();
@@ -484,7 +329,7 @@ void frm_5tone::Open_list(ui::ComboBox& list, ui::Grid& grid, const std::vector<
                           bool by_digit) {
     list.Visible(true);
     list.SetFocus();
-    Lay_over(list, grid, false);
+    tones::Lay_over(list, grid, false);
     list.Clear();
     for (const std::string& item : items) list.AddItem(item);
     list.ListIndex(Item_of(list, grid.Text(), by_digit, 0));
@@ -493,7 +338,7 @@ void frm_5tone::Open_list(ui::ComboBox& list, ui::Grid& grid, const std::vector<
 void frm_5tone::Open_code_box(ui::TextBox& box, ui::Grid& grid) {
     box.Visible(true);
     box.SetFocus();
-    Lay_over(box, grid, true);
+    tones::Lay_over(box, grid, true);
     box.Text(grid.Text());
 }
 
@@ -503,9 +348,9 @@ bool frm_5tone::Code_cell_leave(ui::Grid& grid, ui::TextBox& editor, bool encode
         grid.Text(editor.Text());
     } else if (length != 0) {
         if (encode)
-            Warn(kEncLength_chn, kEncLength_eng, Title::Prompt_quote);
+            Say(app_, tone5::kEncLength);
         else
-            Warn(kDecLength_chn, kDecLength_eng, Title::Prompt_quote);
+            Say(app_, tone5::kDecLength);
         editor.SetFocus();
         grid.refuse_move();
         return false;
@@ -544,11 +389,11 @@ void frm_5tone::Text_Encode_Change() {
     const std::string& text = Text_Encode.Text();
     const int n = ui::utf8::length(text);
     if (n > kCodeLength) {
-        Warn(kEncLength_chn, kEncLength_eng, Title::Prompt_quote);
+        Say(app_, tone5::kEncLength);
     } else if (n == kCodeLength) {
         // Positions past the end of the trimmed text are empty and pass.
         for (char32_t ch : ui::utf8::decode(vq::trim_blanks(text)))
-            if (!is_code_digit(ch)) Warn(kDigit_chn, kDigit_eng, Title::Prompt_quote);
+            if (!is_code_digit(ch)) Say(app_, tone5::kBadDigit);
     }
 }
 
@@ -604,14 +449,14 @@ void frm_5tone::Text_Decode_Change() {
     const std::string& text = Text_Decode.Text();
     const int n = ui::utf8::length(text);
     if (n > kCodeLength) {
-        Warn(kDecLength_chn, kDecLength_eng, Title::Prompt_quote);
+        Say(app_, tone5::kDecLength);
         return;
     }
     // Every position counts here: one past the end of the trimmed text is refused too.
     const std::vector<char32_t> chars = ui::utf8::decode(vq::trim_blanks(text));
     for (int i = 0; i < n; ++i)
         if (i >= static_cast<int>(chars.size()) || !is_code_digit(chars[i]))
-            Warn(kDigit_chn, kDigit_eng, Title::Prompt_quote);
+            Say(app_, tone5::kBadDigit);
 }
 
 void frm_5tone::MSF_Decode_DblClick() {

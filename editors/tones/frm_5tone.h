@@ -4,6 +4,8 @@
 // (15 codes with a function per frame, a reply code and a standard, the action options of
 // the code clicked last, the reset time). Its data live in its controls; a read shows in
 // them, a write or a save packs them with the standards' tone tables into Tone5_stage.
+// Its texts are in tone5_texts.h, its layout in tone5_layout.*. Nothing a user can reach
+// opens it: MDImain::Tone5_editor_open loads it.
 #pragma once
 
 #include <array>
@@ -15,6 +17,10 @@
 class frm_5tone : public tones::Signalling_window {
 public:
     explicit frm_5tone(App& app);
+
+    // The sixteen tone digits.
+    static constexpr int kDigits = 16;
+    static constexpr const char* kDigitNames = "0123456789ABCDEF";
 
     ui::Frame Frame_std;
     ui::Label Label_std_name;
@@ -61,6 +67,12 @@ public:
     void Opt_to_checks(vq::Cell entry);
     void Checks_to_opt(vq::Cell entry);
 
+    std::array<ui::ComboBox*, 4> Delay_lists() {
+        return {&Combo_Enc_ys1, &Combo_Enc_ys2, &Combo_enc_ys3, &Combo_Enc_ys4};
+    }
+    // The nine boxes of frame i: action bits 0..3, then group-call bits 0..4.
+    std::array<ui::CheckBox*, 9> Frame_boxes(int i);
+
 private:
     void Form_Load() override;
     void Defaults() override { Def_5tone(); }
@@ -99,9 +111,4 @@ private:
 
     tones::Tone5_fields Fields() const;
     void Put_fields(const tones::Tone5_fields& f);
-    std::array<ui::ComboBox*, 4> Delay_lists() {
-        return {&Combo_Enc_ys1, &Combo_Enc_ys2, &Combo_enc_ys3, &Combo_Enc_ys4};
-    }
-    // The nine boxes of frame i: action bits 0..3, then group-call bits 0..4.
-    std::array<ui::CheckBox*, 9> Frame_boxes(int i);
 };

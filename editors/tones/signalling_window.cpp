@@ -1,8 +1,7 @@
 #include "editors/tones/signalling_window.h"
 
-#include <algorithm>
-
 #include "editors/tones/signalling_ident.h"
+#include "editors/tones/signalling_layout.h"
 #include "files/file_dialog.h"
 #include "files/requests.h"
 #include "shared/numbers.h"
@@ -11,50 +10,40 @@ namespace tones {
 
 namespace {
 
-constexpr const char* kBusyChinese = "正在与对讲机进行读写操作 ！";
-constexpr const char* kBusyEnglish = "Read-write operating with transceiver .";
+namespace texts = vq::texts;
 
-const char* english_title(Title t) {
-    switch (t) {
-        case Title::Prompt:
-            return "Operate prompt";
-        case Title::Prompt_upper:
-            return "Operate Prompt";
-        case Title::Prompt_quote:
-            return "Operate Prompt\"";
-    }
-    return "";
-}
+// While a transfer runs, a close is refused as any other command is.
+constexpr Box kBusy{texts::kBusy, texts::kPrompt};
+constexpr Box kLoaded{
+    {"信令参数从文件调入成功 ！", "Succeed fold the Signal parameters from file."},
+    texts::kPromptCapital};
+constexpr Box kSaved{{"信令参数保存完毕 ！", "Complete storing Signal parameters."},
+                     texts::kPromptCapital};
 
-constexpr int kPageHeight = 6100;
-constexpr int kPageGap = 200;  // pages stand this far below the client area's top
+constexpr Caption_text<Signalling_window> kButtonCaptions[] = {
+    {&Signalling_window::Command_read, texts::kReadCaption},
+    {&Signalling_window::Command_Write, texts::kWriteCaption},
+    {&Signalling_window::Command_def, texts::kDefaultCaption},
+    {&Signalling_window::Command_save, texts::kSaveCaption},
+    {&Signalling_window::Command_open, texts::kOpenCaption},
+    {&Signalling_window::Command_close, texts::kCloseCaption},
+};
 
 constexpr int kRequestPoll_ms = 500;
-
-const ui::Font kGrid_font{"SimSun", 9.75};
 
 }  // namespace
 
 Signalling_window::Signalling_window(App& app, const std::string& name, Block_area area)
-    : ui::Form(app.host(), name),
+    : Radio_window(app, name, Link_profile(this)),
       TabStrip1(*this, "TabStrip1"),
-      ProgressBar1(*this, "ProgressBar1"),
-      Label_tr_count(*this, "Label_tr_count"),
       Command_read(*this, "Command_read"),
       Command_Write(*this, "Command_Write"),
       Command_def(*this, "Command_def"),
       Command_save(*this, "Command_save"),
       Command_open(*this, "Command_open"),
       Command_close(*this, "Command_close"),
-      Timer1(*this, "Timer1"),
-      Timer2(*this, "Timer2"),
-      Timer3(*this, "Timer3"),
       Timer4(*this, "Timer4"),
-      MSC(*this, "MSC", app.ports()),
-      app_(app),
-      d_(app.data()),
-      area_(area),
-      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
+      area_(area) {
     TabStrip1.Move(120, 120, 9615, 6735);
     TabStrip1.SetFont(kGrid_font);
     ProgressBar1.Move(120, 6960, 7575, 495);
@@ -71,51 +60,29 @@ Signalling_window::Signalling_window(App& app, const std::string& name, Block_ar
     Command_Write.Click = [this] { Command_Write_Click(); };
     Command_open.Click = [this] { Command_open_Click(); };
     Command_save.Click = [this] { Command_save_Click(); };
-    Timer4.Tick = [this] { Timer4_Timer(); };
+    files::Serve_requests(Timer4, d_, *this, files::Request_pair::Menu,
+                          {[this](const std::string& path) { File_load_sig(path); },
+                           [this](const std::string& path) { File_save_sig(path); }});
     Timer4.Interval(kRequestPoll_ms);
-}
-
-void Signalling_window::Warn(const char* chinese, const char* english, Title title) {
-    host().MsgBox(Text(chinese, english), ui::vbExclamation,
-                  Text("操作提示", english_title(title)));
 }
 
 void Signalling_window::Place(double width_divisor, double height_divisor) {
     app_.main_window().Place_editor(*this, width_divisor, height_divisor);
 }
 
-void Signalling_window::Set_tabs(double width_divisor,
-                                 std::initializer_list<Tab_caption> captions) {
+void Signalling_window::Set_tabs(double width_divisor, std::span<const vq::Bilingual> captions) {
     TabStrip1.Width(static_cast<int>(ScaleWidth() / width_divisor));
     TabStrip1.Clear();
-    for (const Tab_caption& c : captions) TabStrip1.add_tab(Text(c.chinese, c.english));
-}
-
-void Signalling_window::Place_page(ui::Frame& page) {
-    page.Height(kPageHeight);
-    page.Width(TabStrip1.ClientWidth());
-    page.Top(TabStrip1.ClientTop() + kPageGap);
-    page.Left(TabStrip1.ClientLeft());
+    for (const vq::Bilingual& c : captions) TabStrip1.add_tab(c.in(d_));
 }
 
 void Signalling_window::Label_buttons() {
-    Command_read.Caption(Text("读 取", "Read"));
-    Command_Write.Caption(Text("写  入", "Write"));
-    Command_def.Caption(Text("默 认", "Default"));
-    Command_save.Caption(Text("保  存", "Save"));
-    Command_open.Caption(Text("打  开", "Open"));
-    Command_close.Caption(Text("关  闭", "Close"));
-}
-
-bool Signalling_window::Refuse_close() {
-    if (!link_.In_transfer()) return false;
-    Warn(kBusyChinese, kBusyEnglish, Title::Prompt);
-    return true;
+    Set_captions(*this, kButtonCaptions, d_);
 }
 
 // The file dialogs go with the window: the pair the window shows and the settings pair.
 void Signalling_window::Command_close_Click() {
-    if (Refuse_close()) return;
+    if (Refuse_close(kBusy)) return;
     if (!host().unload_form(*this)) return;
     app_.Unload<Form_open_menu>();
     app_.Unload<Form_save_menu>();
@@ -124,73 +91,56 @@ void Signalling_window::Command_close_Click() {
 }
 
 void Signalling_window::Command_def_Click() {
-    if (Refuse_if_busy()) return;
-    ProgressBar1.Visible(false);
-    ProgressBar1.Value(0);
-    Label_tr_count.Caption("");
+    if (link_.Refuse_if_busy()) return;
+    Reset_progress();
     Defaults();
 }
 
-void Signalling_window::Timer4_Timer() {
-    files::Poll_requests(d_, *this, files::Request_pair::Menu,
-                         {[this](const std::string& path) { File_load_sig(path); },
-                          [this](const std::string& path) { File_save_sig(path); }});
-}
-
 void Signalling_window::Command_open_Click() {
-    if (!Refuse_if_busy()) files::Show_request_dialog<Form_open_sig>(app_, *this);
+    if (!link_.Refuse_if_busy()) files::Show_request_dialog<Form_open_sig>(app_, *this);
 }
 
 void Signalling_window::Command_save_Click() {
-    if (!Refuse_if_busy()) files::Show_request_dialog<Form_save_sig>(app_, *this);
+    if (!link_.Refuse_if_busy()) files::Show_request_dialog<Form_save_sig>(app_, *this);
 }
 
 void Signalling_window::Loaded_sig() {
-    Warn("信令参数从文件调入成功 ！", "Succeed fold the Signal parameters from file.",
-         Title::Prompt_upper);
-    ProgressBar1.Visible(false);
-    ProgressBar1.Value(0);
-    Label_tr_count.Caption("");
+    Say(app_, kLoaded);
+    Reset_progress();
 }
 
 void Signalling_window::Saved_sig(files::File_error e) {
-    if (e != files::File_error::None)
-        Say(app_, files::Failure_box(e));
-    else
-        Warn("信令参数保存完毕 ！", "Complete storing Signal parameters.", Title::Prompt_upper);
+    Say(app_, e != files::File_error::None ? files::Failure_box(e) : kSaved);
 }
 
 // Closed by any means, the window refuses while its transfer runs; else it lets go of
 // its port and timers.
 bool Signalling_window::Form_Unload() {
-    if (Refuse_close()) return false;
+    if (Refuse_close(kBusy)) return false;
     link_.Stop();
     return true;
 }
 
 // --- the link -------------------------------------------------------------------------------
 
-xfer::Profile Signalling_window::Link_profile() {
+xfer::Profile Signalling_window::Link_profile(Signalling_window* w) {
     xfer::Profile p = xfer::Editor_profile();
     p.code = xfer::Entry_code::Prog_code2;
     p.entry_length = 8;
     p.ident.length = kIdent_length;
     p.ident.accept = Ident_accepted;
-    p.ident.decode = [this](const std::vector<vq::Byte>& id) { Show_ident(id); };
+    p.ident.decode = [w](const std::vector<vq::Byte>& id) { w->Show_ident(id); };
     p.connected.reset();  // panel 2 shows the radio's model instead
     p.byte_ms = 0;        // a frame leaves whole, its stored leading 0x06 with it
     p.send_leading_ack = true;
     p.timer2_per_byte_ms = 0;
     p.timer3_ms = 3000;
     p.retries = 3;
-    const vq::Bilingual done_title{"操作提示", "Operate Prompt"};
-    p.texts.read_done_label = {"信令参数读出正常 ！", "Read Signal parameters in gear. "};
-    p.texts.write_done = {
-        {"向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver."},
-        done_title};
-    p.texts.write_done_label = {"信令参数写入完毕 ！", "Complete writing Signal parameters "};
+    p.texts.read_done_label = texts::kSignalReadDone;
+    p.texts.write_done = {texts::kSignalWriteDone, texts::kPromptCapital};
+    p.texts.write_done_label = texts::kSignalWritten;
     p.failure.zero_progress = true;  // the bar stays, at 0
-    p.failure.label = vq::Bilingual{"与对讲机通讯故障 ！", "Communication fault."};
+    p.failure.label = texts::kCommFault;
     p.failure.panel2.reset();
     return p;
 }
@@ -247,13 +197,6 @@ void Signalling_window::Read_only(ui::ComboBox& list, bool refocus, std::functio
     };
 }
 
-void Signalling_window::Lay_over(ui::Control& editor, const ui::Grid& grid, bool with_height) {
-    editor.Top(grid.Top() + grid.CellTop());
-    editor.Left(grid.Left() + grid.CellLeft());
-    editor.Width(grid.CellWidth());
-    if (with_height) editor.Height(grid.CellHeight());
-}
-
 int Signalling_window::Item_of(const ui::ComboBox& list, const std::string& cell, bool by_digit,
                                int start) {
     const std::string t = vq::trim_blanks(cell);
@@ -267,36 +210,6 @@ int Signalling_window::Item_of(const ui::ComboBox& list, const std::string& cell
 void Signalling_window::Fill(ui::ComboBox& list, const Step_list& items) {
     list.Clear();
     for (int i = 0; i < items.count; ++i) list.AddItem(items.item(i));
-}
-
-void Signalling_window::Keep_right_of(const ui::Grid& grid, const ui::Frame& page,
-                                      std::initializer_list<ui::Control*> controls) {
-    constexpr int kGap = 120;
-    int left = page.Width(), right = 0;
-    for (const ui::Control* c : controls) {
-        left = std::min(left, c->Left());
-        right = std::max(right, c->Left() + c->Width());
-    }
-    const int wanted = grid.Left() + grid.Width() + kGap - left;
-    const int room = page.Width() - kGap - right;
-    const int dx = std::max(0, std::min(wanted, room));
-    for (ui::Control* c : controls) c->Left(c->Left() + dx);
-}
-
-void Signalling_window::Put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls) {
-    for (ui::Control* c : controls) c->Container(frame);
-}
-
-void Signalling_window::Set_grid(ui::Grid& grid, int left, int top, int width, int height,
-                                 int cols) {
-    grid.Move(left, top, width, height);
-    grid.Rows(kCodes + 1);
-    grid.Cols(cols);
-    grid.SetFont(kGrid_font);
-}
-
-void Signalling_window::Number_rows(ui::Grid& grid) {
-    for (int r = 1; r <= kCodes; ++r) grid.TextMatrix(r, 0, std::to_string(r));
 }
 
 }  // namespace tones

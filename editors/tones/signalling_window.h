@@ -1,48 +1,30 @@
-// What the two-tone and the five-tone window share: the tab strip over the pages, the
-// buttons, progress bar and transfer label below them, the busy refusals, Close and
-// Default, the read-only drop-down lists and the laying of an editor over a grid cell.
-// Each window derives from it and adds its pages.
+// What the two-tone and the five-tone window share over the transfer kit: the tab strip
+// over the pages, the buttons below them, Close and Default, the signalling file with the
+// requests of its dialogs, the read-only drop-down lists, and the link with its
+// identification. Each window derives from it and adds its pages.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string>
 
 #include "editors/tones/tone_values.h"
 #include "files/data_file.h"
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "shell/app.h"
 
 namespace tones {
 
-// The titles of the windows' message boxes in English; Chinese titles are all "操作提示".
-enum class Title {
-    Prompt,        // "Operate prompt"
-    Prompt_upper,  // "Operate Prompt"
-    Prompt_quote,  // "Operate Prompt" and a double quote
-};
-
-class Signalling_window : public ui::Form {
+class Signalling_window : public Radio_window {
 public:
     ui::TabStrip TabStrip1;
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
     ui::CommandButton Command_read, Command_Write, Command_def, Command_save, Command_open,
         Command_close;
-    ui::Timer Timer1, Timer2, Timer3, Timer4;
-    serial::MSComm MSC;
-
-    // A read or a write of this window runs (Read_busy or Write_busy).
-    bool Busy() const { return link_.Busy(); }
-    // Busy, or waiting for a retry or the failure report.
-    bool In_transfer() const { return link_.In_transfer(); }
+    ui::Timer Timer4;
 
 protected:
     // The window's block on the radio: where a read takes its 64-byte blocks from and a
@@ -57,28 +39,11 @@ protected:
 
     Signalling_window(App& app, const std::string& name, Block_area area);
 
-    bool Chinese() const { return d_.Lang_chn != 0; }
-    const char* Text(const char* chinese, const char* english) const {
-        return Chinese() ? chinese : english;
-    }
-    // A modal warning with the exclamation icon, in the current language.
-    void Warn(const char* chinese, const char* english, Title title);
-
     // Sizes the window from the main window's outer size and centres it in its client area.
     void Place(double width_divisor, double height_divisor);
     // The tab strip's width, the tabs and their captions.
-    struct Tab_caption {
-        const char *chinese, *english;
-    };
-    void Set_tabs(double width_divisor, std::initializer_list<Tab_caption> captions);
-    // A page frame over the tab strip's client area.
-    void Place_page(ui::Frame& page);
+    void Set_tabs(double width_divisor, std::span<const vq::Bilingual> captions);
     void Label_buttons();
-
-    // The busy warning while a transfer runs; true when it was shown.
-    bool Refuse_if_busy() { return link_.Refuse_if_busy(); }
-    // The same for a close, which also waits for a pending retry.
-    bool Refuse_close();
 
     // The link (Read, Write), on the engine with this subsystem's profile.
     void Command_read_Click();
@@ -96,10 +61,9 @@ protected:
     // Closing by the title bar or with the main window is refused as Close is.
     bool Form_Unload() override;
 
-    // The signalling file: rows 0..8 of the staging table, 16 values each.
+    // The signalling file: rows 0..8 of the staging table, 16 values each. Timer4 serves
+    // the requests of the dialogs this window showed.
     static constexpr int kSig_rows = 9;
-    // Serves the file requests of the dialogs this window showed.
-    void Timer4_Timer();
     virtual void File_load_sig(const std::string& path) = 0;
     virtual void File_save_sig(const std::string& path) = 0;
     // Idle, they show the signalling file dialogs, whose requests this window serves.
@@ -125,34 +89,19 @@ protected:
     // saves its text in Saved_combo_text, an edit puts that text back (taking the focus
     // first when `refocus`). `picked` runs after a pick has been saved.
     void Read_only(ui::ComboBox& list, bool refocus, std::function<void()> picked = {});
-    // Lays an editor over the grid's current cell: top, left and width, and the height
-    // when `with_height`.
-    static void Lay_over(ui::Control& editor, const ui::Grid& grid, bool with_height);
     // The item a list laid over a cell opens on, so that a click alone changes no cell:
     // the item with the cell's trimmed text (by its leading digit, so that a text of the
     // other language is found too), else `start`.
     static int Item_of(const ui::ComboBox& list, const std::string& cell, bool by_digit, int start);
     // Empties the list and fills it with the stepped numbers.
     static void Fill(ui::ComboBox& list, const Step_list& items);
-    // Moves controls that stand to the right of a grid on its page further right, as one
-    // block, where the grid has grown into them with the window, as far as the page allows.
-    static void Keep_right_of(const ui::Grid& grid, const ui::Frame& page,
-                              std::initializer_list<ui::Control*> controls);
-    // Controls inside a page frame or a frame of a page.
-    static void Put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls);
-    // A code grid: placed, a header row and 15 code rows, the grid font.
-    static void Set_grid(ui::Grid& grid, int left, int top, int width, int height, int cols);
-    // Column 0 of grid rows 1..15: "1".."15".
-    static void Number_rows(ui::Grid& grid);
 
-    App& app_;
-    vq::RadioData& d_;
     std::string Saved_combo_text;
 
 private:
-    xfer::Profile Link_profile();
+    // Keeps the window only in the handlers it gives the engine.
+    static xfer::Profile Link_profile(Signalling_window* w);
     Block_area area_;
-    xfer::Transfer link_;
 };
 
 }  // namespace tones
