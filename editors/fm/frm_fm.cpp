@@ -1,9 +1,9 @@
 #include "editors/fm/frm_fm.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
+#include "editors/fm/fm_layout.h"
+#include "editors/fm/fm_texts.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "platform/ui/utf8.h"
@@ -13,67 +13,6 @@
 namespace {
 
 using vq::Cell;
-
-struct Text {
-    const char* chinese;
-    const char* english;
-};
-
-constexpr const char* kTitleChinese = "操作提示";
-constexpr const char* kPrompt = "Operate prompt";
-constexpr const char* kPromptCapital = "Operate Prompt";
-
-struct CaptionText {
-    ui::Label frm_FM::*label;
-    Text text;
-};
-
-const CaptionText kLabels[] = {
-    {&frm_FM::Lb_range, {" FM 收音频率范围", "the range of FM Frequency"}},
-    {&frm_FM::Lb_TO_FM, {"到", "TO"}},
-    {&frm_FM::LB_TO_A, {"到", "TO"}},
-    {&frm_FM::LB_TO_B, {"到", "TO"}},
-    {&frm_FM::Label_A, {" A 段频率范围 ", "the range of A band Frequency "}},
-    {&frm_FM::Label_B, {" B 段频率范围 ", "the range of B band Frequency "}},
-};
-
-struct Button {
-    ui::CommandButton frm_FM::*button;
-    int left;
-    Text caption;
-};
-
-const Button kButtons[] = {
-    {&frm_FM::Command_read, 480, {"读 取", "Read"}},
-    {&frm_FM::Command_Write, 1920, {"写  入", "Write"}},
-    {&frm_FM::Command_Clear, 3360, {"清  除", "Clear"}},
-    {&frm_FM::Command_save, 4800, {"保  存", "Save"}},
-    {&frm_FM::Command_open, 6240, {"打  开", "Open"}},
-    {&frm_FM::Command_close, 7680, {"关  闭", "Close"}},
-};
-
-constexpr Text kCaption{"FM 收音机频道编辑", "FM Radio Information"};
-constexpr Text kGridFormat{"^FM 频 道 号|^  接  收  频  率 (MHZ)  |^     电    台    名    称    ",
-                           "^FM  Channel|^ Receive Frequency (MHZ)|^ FM Station Name  "};
-
-// The stations a fresh window shows.
-struct DefaultPreset {
-    int row;
-    const char* frequency;
-    const char* name;
-};
-
-const DefaultPreset kDefaultPresets[] = {
-    {1, "88.90000", "WKNEW"},   {2, "90.40000", "CCTV1"},   {4, "92.30000", "JTZS2"},
-    {6, "95.50000", "WKBBC"},   {8, "96.90000", "CCTV4"},   {10, "98.30000", "FJQX"},
-    {12, "103.90000", "CCTV6"}, {14, "100.70000", "DNZS3"}, {16, "105.90000", "CCTV9"},
-};
-
-// One row of band boxes (or of the fixed FM range): two boxes, "TO" and "MHZ".
-constexpr int kBoxWidth = 1095, kBoxHeight = 285;
-constexpr int kLowerLeft = 5400, kToLeft = 6600, kUpperLeft = 6960, kMhzLeft = 8160;
-
-constexpr int kGridLeft = 480, kGridGap = 120;
 
 constexpr int kFreqCol = 1, kNameCol = 2;
 constexpr int kRxRows = 65, kRxPositions = 70;  // the receive cells the window resets
@@ -87,22 +26,19 @@ constexpr std::uint16_t kBase = 0x3000;
 constexpr std::uint16_t kBandAddress = 0x3F80;
 const std::vector<std::uint16_t> kReadAddresses{0x3000, 0x3040, 0x3080, 0x30C0, kBandAddress};
 
-void place_box_row(ui::TextBox& lower, ui::Label& to, ui::TextBox& upper, ui::Label& mhz, int top) {
-    lower.Move(kLowerLeft, top, kBoxWidth, kBoxHeight);
-    to.Move(kToLeft, top, 255, 255);
-    upper.Move(kUpperLeft, top, kBoxWidth, kBoxHeight);
-    mhz.Move(kMhzLeft, top, 495, 255);
-    mhz.Caption("MHZ");
-}
-
-int scaled(int twips, double divisor) {
-    return static_cast<int>(std::lround(twips / divisor));
+xfer::Profile Link_profile(App& app) {
+    xfer::Profile p = xfer::Digit_ident_profile(app);
+    p.texts.port_error = {vq::texts::kPortError, vq::texts::kPrompt};
+    p.texts.read_done_label = fm::kReadDone;
+    p.texts.write_done = {vq::texts::kSignalWriteDone, vq::texts::kPromptCapital};
+    p.texts.write_done_label = vq::texts::kSignalWritten;
+    return p;
 }
 
 }  // namespace
 
 frm_FM::frm_FM(App& app)
-    : ui::Form(app.host(), "frm_FM"),
+    : Radio_window(app, "frm_FM", Link_profile(app)),
       MSF_Chann(*this, "MSF_Chann"),
       Text_Edit(*this, "Text_Edit"),
       Combo_edit(*this, "Combo_edit"),
@@ -121,8 +57,6 @@ frm_FM::frm_FM(App& app)
       LB_TO_B(*this, "LB_TO_B"),
       Text_pvfo2_B(*this, "Text_pvfo2_B"),
       Label3(*this, "Label3"),
-      Label_tr_count(*this, "Label_tr_count"),
-      ProgressBar1(*this, "ProgressBar1"),
       Command_read(*this, "Command_read"),
       Command_Write(*this, "Command_Write"),
       Command_Clear(*this, "Command_Clear"),
@@ -130,12 +64,6 @@ frm_FM::frm_FM(App& app)
       Command_open(*this, "Command_open"),
       Command_close(*this, "Command_close"),
       Label_chann(*this, "Label_chann"),
-      Timer1(*this, "Timer1"),
-      Timer2(*this, "Timer2"),
-      Timer3(*this, "Timer3"),
-      MSC(*this, "MSC", app.ports()),
-      app_(app),
-      d_(app.data()),
       bands_{{
           {&Text_pvfo1_A, &Text_pvfo2_A, true, 'A', &vq::RadioData::Band_a_min,
            &vq::RadioData::Band_a_max},
@@ -145,25 +73,8 @@ frm_FM::frm_FM(App& app)
            &vq::RadioData::Band_b_max},
           {&Text_pvfo2_B, &Text_pvfo1_B, false, 'B', &vq::RadioData::Band_b_min,
            &vq::RadioData::Band_b_max},
-      }},
-      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
-    MSF_Chann.Move(kGridLeft, 120);
-    Combo_edit.Move(3000, 2040, 975, 300);
-    Combo_edit.Visible(false);
-    Text_Edit.Visible(false);
-    Lb_range.Move(5400, 120, 2775, 255);  // as wide as the band headings: its English text fits
-    place_box_row(Text_pvfo1_FM, Lb_TO_FM, Text_pvfo2_FM, Label1, 480);
-    Text_pvfo1_FM.Enabled(false);
-    Text_pvfo2_FM.Enabled(false);
-    Label_A.Move(5400, 1440, 2775, 255);
-    place_box_row(Text_pvfo1_A, LB_TO_A, Text_pvfo2_A, Label2, 1800);
-    Label_B.Move(5400, 2400, 2655, 255);
-    place_box_row(Text_pvfo1_B, LB_TO_B, Text_pvfo2_B, Label3, 2760);
-    Label_tr_count.Move(5160, 3840, 3735, 255);
-    ProgressBar1.Move(480, 4560, 8055, 375);
-    for (const Button& b : kButtons) (this->*b.button).Move(b.left, 5040, 855, 495);
-    Label_chann.Move(1440, 6000, 7575, 375);
-
+      }} {
+    fm::Lay_out(*this);
     Command_close.Click = [this] { Command_close_Click(); };
     Command_Clear.Click = [this] { Command_Clear_Click(); };
     Command_read.Click = [this] { Command_read_Click(); };
@@ -180,16 +91,13 @@ frm_FM::frm_FM(App& app)
     }
 }
 
-void frm_FM::Warn(const char* chinese, const char* english, const char* english_title) {
-    const bool zh = d_.Lang_chn != 0;
-    host().MsgBox(zh ? chinese : english, ui::vbExclamation, zh ? kTitleChinese : english_title);
-}
-
 // --- loading and activation -------------------------------------------------------------
 
 void frm_FM::Form_Load() {
     Label_window();
-    Place_window();
+    app_.main_window().Place_editor(*this, 1.7, 1.8);
+    Show();
+    fm::Size_grid(*this);
     Text_Edit.Visible(false);
     MSF_Chann.Rows(fm::kPresets + 1);
     Number_rows();
@@ -210,21 +118,9 @@ void frm_FM::Form_Load() {
 }
 
 void frm_FM::Label_window() {
-    const bool zh = d_.Lang_chn != 0;
-    Caption(zh ? kCaption.chinese : kCaption.english);
-    for (const CaptionText& l : kLabels)
-        (this->*l.label).Caption(zh ? l.text.chinese : l.text.english);
-    for (const Button& b : kButtons)
-        (this->*b.button).Caption(zh ? b.caption.chinese : b.caption.english);
-    MSF_Chann.FormatString(zh ? kGridFormat.chinese : kGridFormat.english);
-}
-
-void frm_FM::Place_window() {
-    app_.main_window().Place_editor(*this, 1.7, 1.8);
-    Show();
-    // Never over the band boxes, which keep their place when a large screen widens the window.
-    MSF_Chann.Width(std::min(scaled(ScaleWidth(), 1.95), kLowerLeft - kGridLeft - kGridGap));
-    MSF_Chann.Height(scaled(Height(), 1.47));
+    Caption(fm::kTitle.in(d_));
+    Set_captions(*this, fm::kCaptions, d_);
+    MSF_Chann.FormatString(fm::kGridFormat.in(d_));
 }
 
 void frm_FM::Number_rows() {
@@ -232,7 +128,7 @@ void frm_FM::Number_rows() {
 }
 
 void frm_FM::Fill_defaults() {
-    for (const DefaultPreset& p : kDefaultPresets) {
+    for (const fm::Default_preset& p : fm::kDefaultPresets) {
         MSF_Chann.TextMatrix(p.row, kFreqCol, p.frequency);
         MSF_Chann.TextMatrix(p.row, kNameCol, p.name);
     }
@@ -255,11 +151,7 @@ void frm_FM::Form_Activate() {
 // --- closing and clearing ------------------------------------------------------------------
 
 void frm_FM::Command_close_Click() {
-    if (busy()) {
-        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,",
-             kPrompt);
-        return;
-    }
+    if (Refuse_close(fm::kNoCloseByButton)) return;
     link_.Stop();
     app_.Unload<frm_FM>();
     app_.Unload<Form_open_chann>();
@@ -267,21 +159,13 @@ void frm_FM::Command_close_Click() {
 }
 
 bool frm_FM::Form_Unload() {
-    if (busy()) {
-        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,",
-             kPrompt);
-        return false;
-    }
+    if (Refuse_close(fm::kNoClose)) return false;
     link_.Stop();
     return true;
 }
 
 void frm_FM::Command_Clear_Click() {
-    if (link_.Busy()) {
-        Warn("正在进行读写操作,请勿进行清除操作 ！,",
-             "Read-write operating，don't clear operate .,", kPrompt);
-        return;
-    }
+    if (Busy()) return Say(app_, fm::kNoClear);
     Reset_progress();
     Fill_rx_buffers(0);
     Text_Edit.Text("");
@@ -330,16 +214,13 @@ void frm_FM::Commit_cell(int r, int c) {
     const std::string t = Text_Edit.Text();
     if (c == kFreqCol) {
         const fm::FreqEntry e = fm::frequency_entry(t);
-        if (e.outcome == fm::FreqOutcome::kOutOfRange)
-            Warn("接收频率超出范围 ！", "Over the range of receive frequency .", kPrompt);
+        if (e.outcome == fm::FreqOutcome::kOutOfRange) Say(app_, fm::kRxOutOfRange);
         MSF_Chann.TextMatrix(r, kFreqCol, e.text);
         if (e.outcome == fm::FreqOutcome::kCleared) MSF_Chann.TextMatrix(r, kNameCol, "");
     } else {
         const bool has_frequency = !vq::trim_blanks(MSF_Chann.TextMatrix(r, kFreqCol)).empty();
         const fm::NameEntry e = fm::name_entry(t, has_frequency);
-        if (e.too_long)
-            Warn("信道名称的字符个数最大为 6 位 ！", "The letter of channel name max 6 bit . ",
-                 kPromptCapital);
+        if (e.too_long) Say(app_, fm::kNameTooLong);
         MSF_Chann.TextMatrix(r, kNameCol, e.text);
     }
     FM_row_store(r);
@@ -422,20 +303,6 @@ void frm_FM::Command_save_Click() {
 
 // --- the link ------------------------------------------------------------------------------------
 
-xfer::Profile frm_FM::Link_profile() {
-    xfer::Profile p = xfer::Digit_ident_profile(app_);
-    p.texts.port_error = {
-        {"通讯端口打开错误，请正确设置通讯端口 ！",
-         "Communication port is error, please setting right communication port . ！"},
-        {kTitleChinese, kPrompt}};
-    p.texts.read_done_label = {" FM 收音机参数读出正常 ！", "Read FM Radio parameters in gear. "};
-    p.texts.write_done = {
-        {"向对讲机写入信令参数完毕 ！", "Complete writing Signal parameters to the transceiver."},
-        {kTitleChinese, kPromptCapital}};
-    p.texts.write_done_label = {"信令参数写入完毕 ！", "Complete writing Signal parameters "};
-    return p;
-}
-
 void frm_FM::Command_read_Click() {
     if (link_.Refuse_if_busy()) return;
     xfer::Read_plan plan = xfer::Editor_reads(kReadAddresses, d_.Rx_image, kBase);
@@ -468,18 +335,15 @@ std::vector<xfer::Line> frm_FM::Write_lines() const {
 // --- the preset file ---------------------------------------------------------------------------
 
 void frm_FM::FM_file_save() {
-    const bool zh = d_.Lang_chn != 0;
-    Label_tr_count.Caption(zh ? "正在保存信道参数。。。"
-                              : "Storing channel parameter parameter...");
+    Label_tr_count.Caption(fm::kSaving.in(d_));
     for (int k = 1; k <= fm::kPresets; ++k) FM_row_store(k);
     files::Lines lines{{fm::kPresets}};
     for (const files::Line& l : files::Table_lines(FM_stage, 0, fm::kPresets, kFileColumns))
         lines.push_back(l);
     const files::File_error e = files::Save_lines(d_.File_name, lines);
     if (e == files::File_error::None) {
-        Label_tr_count.Caption(zh ? "保存信道参数正常 ！" : "Store channel parameter in gear.");
-        Say(app_,
-            {{"信道参数保存完毕 ！", "Complete storing channel parameter."}, vq::texts::kPrompt});
+        Label_tr_count.Caption(fm::kSavedLabel.in(d_));
+        Say(app_, fm::kFileSaved);
     } else {
         Say(app_, files::Failure_box(e));
     }
@@ -488,8 +352,7 @@ void frm_FM::FM_file_save() {
 
 void frm_FM::FM_file_loaded() {
     for (int k = 1; k <= fm::kPresets; ++k) FM_row_show(k);
-    Say(app_, {{"信道参数从文件调入成功 ！", "Succeed fold the channel parameter from file."},
-               vq::texts::kPrompt});
+    Say(app_, fm::kFileLoaded);
     Reset_progress();
 }
 
@@ -501,26 +364,16 @@ void frm_FM::FM_row_show(int k) {
     MSF_Chann.TextMatrix(k, kNameCol, t.name);
 }
 
-void frm_FM::Reset_progress() {
-    ProgressBar1.Value(0);
-    Label_tr_count.Caption("");
-    ProgressBar1.Visible(false);
-}
-
 // --- band boxes ---------------------------------------------------------------------------------
 
 void frm_FM::Band_range_message(const BandBox& b) {
     const double lo = d_.*b.min, hi = d_.*b.max - 1;
     const std::string l = fm::edge_text(vq::shortest_decimal(lo));
     const std::string h = fm::edge_text(vq::shortest_decimal(hi));
-    const std::string band(1, b.band);
-    if (d_.Lang_chn != 0)
-        host().MsgBox(band + " 段频率的有效范围从 " + l + "MHZ 到 " + h + "MHZ   ",
-                      ui::vbExclamation, kTitleChinese);
-    else
-        host().MsgBox("The availability range of  " + band + " band frequency is from  " + l +
-                          "MHZ to " + h + "MHZ   ",
-                      ui::vbExclamation, kPrompt);
+    Say(app_,
+        fm::kRangeLead.in(d_) + std::string(1, b.band) + fm::kRangeFrom.in(d_) + l +
+            fm::kRangeTo.in(d_) + h + fm::kRangeEnd,
+        vq::texts::kPrompt);
 }
 
 void frm_FM::Band_change(const BandBox& b) {
@@ -530,13 +383,8 @@ void frm_FM::Band_change(const BandBox& b) {
 }
 
 void frm_FM::Band_out_of_range(const BandBox& b) {
-    const std::string band(1, b.band);
-    const std::string zh =
-        " " + band + (b.lower ? " 段下限频率超出范围 ！" : " 段上限频率超出范围 ！");
-    const std::string en =
-        "Over the range of " + band +
-        (b.lower ? " band lower limit frequency ." : " band upper limit frequency .");
-    Warn(zh.c_str(), en.c_str(), kPrompt);
+    const vq::Bilingual& tail = b.lower ? fm::kLowerOut : fm::kUpperOut;
+    Say(app_, fm::kEdgeLead.in(d_) + std::string(1, b.band) + tail.in(d_), vq::texts::kPrompt);
 }
 
 void frm_FM::Band_lost_focus(const BandBox& b) {
@@ -548,12 +396,7 @@ void frm_FM::Band_lost_focus(const BandBox& b) {
         Band_out_of_range(b);
         b.box->Text(edge);
     } else if (b.lower ? other < *v : other > *v) {
-        if (b.lower)
-            Warn("下限频率不可大于上限频率！",
-                 "The lower limit frequency can not bigger than the upper limit .", kPrompt);
-        else
-            Warn("上限频率不可小于下限频率！",
-                 "The upper limit frequency can not smaller than the lower limit .", kPrompt);
+        Say(app_, b.lower ? fm::kLowerAboveUpper : fm::kUpperBelowLower);
         b.box->Text(edge);
     }
     b.box->Text(fm::edge_text(b.box->Text()));

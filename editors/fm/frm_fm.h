@@ -1,19 +1,19 @@
 // The FM preset window: a grid of the radio's 16 FM broadcast presets (frequency and
 // station name) and four boxes for the band record's edges. The window keeps its data in
-// its controls and builds what it sends or saves in a staging table of its own.
+// its controls and builds what it sends or saves in a staging table of its own. Its texts
+// and starting stations are in fm_texts.h, its layout in fm_layout.*. Nothing a user can
+// reach opens it: MDImain::Fm_editor_open loads it.
 #pragma once
 
 #include <array>
 
 #include "editors/fm/fm_records.h"
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 #include "platform/ui/grid.h"
 #include "shell/app.h"
 
-class frm_FM : public ui::Form {
+class frm_FM : public Radio_window {
 public:
     explicit frm_FM(App& app);
 
@@ -35,13 +35,9 @@ public:
     ui::Label LB_TO_B;
     ui::TextBox Text_pvfo2_B;
     ui::Label Label3;
-    ui::Label Label_tr_count;
-    ui::ProgressBar ProgressBar1;
     ui::CommandButton Command_read, Command_Write, Command_Clear, Command_save, Command_open,
         Command_close;
     ui::Label Label_chann;
-    ui::Timer Timer1, Timer2, Timer3;
-    serial::MSComm MSC;
 
     // The staging table: presets 1..16 in rows 0..15, the band record in row 16.
     fm::Stage FM_stage{};
@@ -61,9 +57,6 @@ public:
     void FM_file_loaded();
     // Shows grid row k (1..16) from staging row k - 1.
     void FM_row_show(int k);
-
-    // A read or write of the window runs, or waits to retry.
-    bool busy() const { return link_.In_transfer(); }
 
 private:
     // One band box: its edge, its band's limits and the other box of its pair.
@@ -85,7 +78,6 @@ private:
     void Command_save_Click();
     void Command_read_Click();
     void Command_Write_Click();
-    xfer::Profile Link_profile();
     std::vector<xfer::Line> Write_lines() const;
     void Band_out_of_range(const BandBox& b);
     void MSF_Chann_Click();
@@ -95,7 +87,6 @@ private:
     void Cell_edit();
 
     void Label_window();
-    void Place_window();
     void Number_rows();
     void Fill_defaults();
     void Fill_rx_buffers(vq::Cell value);
@@ -104,14 +95,9 @@ private:
     void Band_lost_focus(const BandBox& b);
     void Band_range_message(const BandBox& b);
     void Hide_editors();
-    void Reset_progress();
     std::array<std::string, fm::kEdges> Band_texts() const;
-    void Warn(const char* chinese, const char* english, const char* english_title);
 
-    App& app_;
-    vq::RadioData& d_;
     std::array<BandBox, fm::kEdges> bands_;  // record order
     // The cell an opened editor belongs to; only leaving that cell commits the editor.
     int edit_row_ = -1, edit_col_ = -1;
-    xfer::Transfer link_;
 };

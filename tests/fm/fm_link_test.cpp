@@ -133,7 +133,7 @@ TEST_F(FmLink, ReadFetchesPresetsAndBandRecordAndShowsThem) {
     EXPECT_EQ(h.data().Freq_min, 136);
     EXPECT_EQ(h.data().Freq_max, 175);
     EXPECT_FALSE(w->MSC.PortOpen());
-    EXPECT_FALSE(w->busy());
+    EXPECT_FALSE(w->In_transfer());
 }
 
 TEST_F(FmLink, EntryBytesLeaveTenMillisecondsApart) {
@@ -206,7 +206,7 @@ TEST_F(FmLink, WriteIsRefusedWhileABandBoxCannotBeStored) {
         h.advance(kEnough);
         EXPECT_EQ(box_texts(), std::vector<std::string>{c.message}) << c.message;
         EXPECT_TRUE(radio.received.empty()) << c.message;
-        EXPECT_FALSE(w->busy());
+        EXPECT_FALSE(w->In_transfer());
     }
     // The store ran before the refusal.
     EXPECT_EQ(hex_row(w->FM_stage[15], 0, 3), "01 00 05 09");
@@ -257,10 +257,10 @@ TEST_F(FmLink, SilentRadioRetriesThreeTimesThenReportsInPanelTwoOnly) {
     w->Command_read.user_click();
     h.advance(10'339);
     EXPECT_NE(panel(2), kFaultPanel);
-    EXPECT_TRUE(w->busy());
+    EXPECT_TRUE(w->In_transfer());
     h.advance(1);
     EXPECT_EQ(panel(2), kFaultPanel);
-    EXPECT_FALSE(w->busy());
+    EXPECT_FALSE(w->In_transfer());
     std::vector<loop::Millis> starts;
     for (std::size_t i = 0; i < radio.received.size(); i += 8)
         starts.push_back(radio.received[i].at - t0);
@@ -368,7 +368,7 @@ TEST_F(FmLink, AWriteSendsItsCopyWhileTheGridIsEdited) {
 TEST_F(FmLink, WhileBusyTheWindowRefusesAndTheTransferGoesOn) {
     w->Command_read.user_click();
     h.advance(150);  // the first block has come
-    ASSERT_TRUE(w->busy());
+    ASSERT_TRUE(w->In_transfer());
     w->Command_read.user_click();
     w->Command_Write.user_click();
     w->Command_open.user_click();
@@ -418,7 +418,7 @@ TEST_F(FmLink, APortThatCannotOpen) {
     EXPECT_EQ(h.boxes()[0].text,
               "Communication port is error, please setting right communication port . ！");
     EXPECT_EQ(h.boxes()[0].title, "Operate prompt");
-    EXPECT_FALSE(w->busy());
+    EXPECT_FALSE(w->In_transfer());
     EXPECT_FALSE(w->ProgressBar1.Visible());
     EXPECT_EQ(w->Label_tr_count.Caption(), "");
 }
