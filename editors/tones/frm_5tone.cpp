@@ -35,6 +35,28 @@ std::vector<std::string> standard_names() {
     return names;
 }
 
+// The end of leaving a cell of a code grid: a row without its column 1 (the first frame's
+// code, or the standard) has its columns 1..last_col and both editors emptied; the editors
+// close.
+void close_editors(ui::Grid& grid, int row, int last_col, ui::TextBox& box, ui::ComboBox& list) {
+    if (vq::trim_blanks(grid.TextMatrix(row, 1)).empty()) {
+        for (int c = 1; c <= last_col; ++c) grid.TextMatrix(row, c, "");
+        box.Text("");
+        list.Text("");
+    }
+    list.Visible(false);
+    box.Visible(false);
+    box.Text("");
+}
+
+// A double-click on a code row's number empties its columns 1..last_col: that row, else 0.
+int clear_clicked_row(ui::Grid& grid, int last_col) {
+    const int r = grid.MouseRow();
+    if (grid.MouseCol() != 0 || r < 1 || r > tones::kCodes) return 0;
+    for (int c = 1; c <= last_col; ++c) grid.TextMatrix(r, c, "");
+    return r;
+}
+
 }  // namespace
 
 frm_5tone::frm_5tone(App& app)
@@ -342,6 +364,20 @@ void frm_5tone::Open_code_box(ui::TextBox& box, ui::Grid& grid) {
     box.Text(grid.Text());
 }
 
+// The encode box checks its digits once it holds five, each digit of the trimmed text (a
+// position past its end is empty and passes); the decode box checks at every length, each
+// position of the text, so that one past the end of the trimmed text is refused too.
+void frm_5tone::Code_box_change(const ui::TextBox& box, const Box& too_long, bool every_position) {
+    const std::string& text = box.Text();
+    const int n = ui::utf8::length(text);
+    if (n > kCodeLength) return Say(app_, too_long);
+    if (!every_position && n != kCodeLength) return;
+    const std::vector<char32_t> chars = ui::utf8::decode(vq::trim_blanks(text));
+    const int shown = static_cast<int>(chars.size());
+    for (int i = 0; i < (every_position ? n : shown); ++i)
+        if (i >= shown || !is_code_digit(chars[i])) Say(app_, tone5::kBadDigit);
+}
+
 bool frm_5tone::Code_cell_leave(ui::Grid& grid, ui::TextBox& editor, bool encode) {
     const int length = ui::utf8::length(vq::trim_blanks(editor.Text()));
     if (length == kCodeLength) {
@@ -379,34 +415,15 @@ void frm_5tone::MSF_Encode_LeaveCell() {
     const int a = MSF_Encode.Row(), b = MSF_Encode.Col();
     if (b == kEncStd && Combo_Encode.Visible()) MSF_Encode.Text(Combo_Encode.Text());
     if (b >= 1 && b <= kEncLastCode && !Code_cell_leave(MSF_Encode, Text_Encode, true)) return;
-    if (vq::trim_blanks(MSF_Encode.TextMatrix(a, 1)).empty()) Enc_row_clear(a);
-    Combo_Encode.Visible(false);
-    Text_Encode.Visible(false);
-    Text_Encode.Text("");
+    close_editors(MSF_Encode, a, kEncStd, Text_Encode, Combo_Encode);
 }
 
 void frm_5tone::Text_Encode_Change() {
-    const std::string& text = Text_Encode.Text();
-    const int n = ui::utf8::length(text);
-    if (n > kCodeLength) {
-        Say(app_, tone5::kEncLength);
-    } else if (n == kCodeLength) {
-        // Positions past the end of the trimmed text are empty and pass.
-        for (char32_t ch : ui::utf8::decode(vq::trim_blanks(text)))
-            if (!is_code_digit(ch)) Say(app_, tone5::kBadDigit);
-    }
+    Code_box_change(Text_Encode, tone5::kEncLength, false);
 }
 
 void frm_5tone::MSF_Encode_DblClick() {
-    const int r = MSF_Encode.MouseRow();
-    if (MSF_Encode.MouseCol() != 0 || r < 1 || r > tones::kCodes) return;
-    for (int c = 1; c <= kEncStd; ++c) MSF_Encode.TextMatrix(r, c, "");
-}
-
-void frm_5tone::Enc_row_clear(int row) {
-    for (int c = 1; c <= kEncStd; ++c) MSF_Encode.TextMatrix(row, c, "");
-    Text_Encode.Text("");
-    Combo_Encode.Text("");
+    clear_clicked_row(MSF_Encode, kEncStd);
 }
 
 void frm_5tone::MSF_Decode_Click() {
@@ -439,37 +456,17 @@ void frm_5tone::MSF_Decode_LeaveCell() {
         if (b != kDecStd && MSF_Decode.TextMatrix(a, b - 1).empty()) MSF_Decode.Text("");
     }
     if (is_dec_code(b) && !Code_cell_leave(MSF_Decode, Text_Decode, false)) return;
-    if (vq::trim_blanks(MSF_Decode.TextMatrix(a, kDecStd)).empty()) Dec_row_clear(a);
-    Combo_Decode.Visible(false);
-    Text_Decode.Visible(false);
-    Text_Decode.Text("");
+    close_editors(MSF_Decode, a, kDecReply, Text_Decode, Combo_Decode);
 }
 
 void frm_5tone::Text_Decode_Change() {
-    const std::string& text = Text_Decode.Text();
-    const int n = ui::utf8::length(text);
-    if (n > kCodeLength) {
-        Say(app_, tone5::kDecLength);
-        return;
-    }
-    // Every position counts here: one past the end of the trimmed text is refused too.
-    const std::vector<char32_t> chars = ui::utf8::decode(vq::trim_blanks(text));
-    for (int i = 0; i < n; ++i)
-        if (i >= static_cast<int>(chars.size()) || !is_code_digit(chars[i]))
-            Say(app_, tone5::kBadDigit);
+    Code_box_change(Text_Decode, tone5::kDecLength, true);
 }
 
 void frm_5tone::MSF_Decode_DblClick() {
-    const int r = MSF_Decode.MouseRow();
-    if (MSF_Decode.MouseCol() != 0 || r < 1 || r > tones::kCodes) return;
-    for (int c = 1; c <= kDecReply; ++c) MSF_Decode.TextMatrix(r, c, "");
+    const int r = clear_clicked_row(MSF_Decode, kDecReply);
+    if (r == 0) return;
     for (int c = 0; c < 8; ++c) Opt_table[r - 1][c] = 0;
     Opt_entry = static_cast<vq::Cell>(r - 1);
     Opt_to_checks(Opt_entry);
-}
-
-void frm_5tone::Dec_row_clear(int row) {
-    for (int c = 1; c <= kDecReply; ++c) MSF_Decode.TextMatrix(row, c, "");
-    Text_Decode.Text("");
-    Combo_Decode.Text("");
 }

@@ -96,15 +96,16 @@ private:
     void MSF_Encode_DblClick();
     void Text_Encode_Change();
     void Enc_editor_show();
-    void Enc_row_clear(int row);
     void MSF_Decode_Click();
     void MSF_Decode_LeaveCell();
     void MSF_Decode_DblClick();
     void Text_Decode_Change();
     void Dec_editor_show();
-    void Dec_row_clear(int row);
     // Leaving a code cell: stores a five-digit code; false when the typed text is refused.
     bool Code_cell_leave(ui::Grid& grid, ui::TextBox& editor, bool encode);
+    // A code box typed into: the length warning (too_long) past five characters, else the
+    // digit warning once per character that is no code digit.
+    void Code_box_change(const ui::TextBox& box, const Box& too_long, bool every_position);
     void Open_list(ui::ComboBox& list, ui::Grid& grid, const std::vector<std::string>& items,
                    bool by_digit);
     void Open_code_box(ui::TextBox& box, ui::Grid& grid);
