@@ -75,4 +75,8 @@ constexpr Bilingual kDecodeTab{"解码", "Decode"};
 // The transfer label of a failed whole-radio or signalling transfer.
 constexpr Bilingual kCommFault{"与对讲机通讯故障 ！", "Communication fault."};
 
+// --- the optional features editor's texts that other windows say too ----------------------
+// A VFO panel's band caption; the main window's band status label.
+constexpr Bilingual kBandCaption{"频段", "Band"};
+
 }  // namespace vq::texts

@@ -2,14 +2,14 @@
 // two VFO records (0x0F08, 0x0F28) on one window. Every edit goes into Option_para and the
 // radio image at once; the first display after each load writes back every value its lists
 // normalise. The VFO controls and several settings controls sit in frames that are never
-// shown, but they are filled and they store all the same.
+// shown, but they are filled and they store all the same. Its data tables stand in
+// option_tables.h, its design in option_layout.h.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/app.h"
@@ -40,7 +40,7 @@ struct Vfo_panel {
     double vq::RadioData::*band_max;
 };
 
-class frm_option : public ui::Form {
+class frm_option : public Radio_window {
 public:
     explicit frm_option(App& app);
 
@@ -75,18 +75,13 @@ public:
     // --- VFO records, hidden frames --------------------------------------------------------
     Vfo_panel Vfo_a, Vfo_b;
 
-    // --- buttons and status ------------------------------------------------------------------
+    // --- buttons ---------------------------------------------------------------------------
     ui::CommandButton Command_def, Command_close, Command_read, Command_Write;
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
     ui::Timer Timer4;  // the settings-file poll: created without an interval, it never ticks
 
     // --- the block transfer of 0x0E00..0x0F4F; its Read and Write buttons are never shown ---
-    ui::Timer Timer1, Timer2, Timer3;
-    serial::MSComm MSC;
     void Command_read_Click();
     void Command_Write_Click();
-    const xfer::Transfer& link() const { return link_; }
 
     // Refills every list in the language in force; they are left without a selection.
     void Fill_option_lists();
@@ -106,10 +101,8 @@ public:
     void Text_chann_total_Change();
     void Text_chann_total_LostFocus();
 
-    // The settings file: the poll of the settings-file requests, the load and the save of
-    // image rows 0..495, and the two procedures that show the settings-file dialogs (nothing
-    // calls them).
-    void Timer4_Timer();
+    // The settings file (its requests polled on Timer4): the load and the save of image rows
+    // 0..495, and the two procedures that show the settings-file dialogs (nothing calls them).
     void File_load_option(const std::string& path);
     void File_save_option(const std::string& path);
     void File_open_show();
@@ -123,7 +116,6 @@ private:
     void Command_def_Click();
     void Command_close_Click();
 
-    void Lay_out();
     void Label_window();
     void Place_window();
     void Wire_settings();
@@ -150,18 +142,13 @@ private:
     void Combo_tone_Click(Vfo_panel& v, ui::ComboBox& list, int low_offset);
     vq::Cell& Vfo_byte(const Vfo_panel& v, int offset);
 
-    xfer::Profile Link_profile();
+    // Built before the window: it only keeps w for the identification's decoding.
+    static xfer::Profile Link_profile(frm_option* w);
     void Show_radio_range(const std::vector<vq::Byte>& ident);
-    bool Busy() const { return link_.Busy(); }  // a read or a write of this window runs
-    void Warn_busy();
-    void Refuse_close();
 
     // A list's text edited without a key (Delete): the list shows its stored item again.
     void Undo_list_edit(ui::ComboBox& list, int shown);
 
-    App& app_;
-    vq::RadioData& d_;
     int display_depth_ = 0;      // Show_option_para nests through the band change
     bool count_warned_ = false;  // the channel-count message came in this display
-    xfer::Transfer link_;
 };

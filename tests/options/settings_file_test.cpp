@@ -107,14 +107,14 @@ TEST_F(SettingsFile, ThePollTakesOnlyThisWindowsRequestsOpenFirst) {
     const std::string path = dir / "settings.dat";
     write_file(path, file_of(496, 7));
     files::Raise(d(), files::Request::Menu_open, "frm_Adj_Mod", path);
-    w().Timer4_Timer();
+    w().Timer4.Tick();
     EXPECT_EQ(d().Menu_open_req, vq::kTrue);  // another window's request waits
     EXPECT_EQ(d().Radio_image[0][0], 0xFF);
 
     // Both raised for this window: one tick loads, then saves to the same path.
     files::Raise(d(), files::Request::Menu_open, "frm_option", path);
     files::Raise(d(), files::Request::Menu_save, "frm_option", path);
-    w().Timer4_Timer();
+    w().Timer4.Tick();
     EXPECT_EQ(d().Menu_open_req, vq::kFalse);
     EXPECT_EQ(d().Menu_save_req, vq::kFalse);
     EXPECT_EQ(d().Radio_image[0][0], 7);
