@@ -2,299 +2,72 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <optional>
-#include <utility>
+#include <vector>
 
+#include "editors/options_variants/variant_fields.h"
+#include "editors/options_variants/variant_layout.h"
 #include "files/data_file.h"
 #include "files/file_dialog.h"
 #include "files/requests.h"
 #include "shared/numbers.h"
 #include "shared/settings_codecs.h"
+#include "shared/settings_texts.h"
 
 namespace {
 
-using vq::Cell;
-using vq::RadioData;
-using SV = Settings_variant;
-using vq::Items;
-using vq::number_items;
-using vq::pick_items;
-template <class C>
-using Member = C Settings_variant::*;
+using namespace variant;
+namespace texts = vq::texts;
+namespace st = vq::settings_texts;
 
-constexpr int kParaBytes = 64;
-constexpr int kStageRows = 33;    // Stage_image rows 0..32
-constexpr int kToneDcsBase = 50;  // tone lists: OFF, the 50 standard tones, then the DCS codes
-constexpr int kToneItems = 261;
-constexpr int kOffsetItems = 2000;
-constexpr int kShownCountMax = 200;  // a larger channel-count byte shows as 200
-constexpr int kRxClearRows = 66, kRxClearPositions = 71;
-constexpr int kFileRows = 12;  // the settings copy file: staging rows 0..11
-constexpr int kRequestPollMs = 500;
-
-// Staging rows of the VFO records (bytes +0..+7 in columns 8..15, +8..+23 in the next row).
-constexpr int kReceivedVfoRow[2] = {10, 12};
-constexpr int kTransmitVfoRow[2] = {6, 8};
-
-// Received blocks and the staging rows they fill: Rx_image rows 2, 3, 5 and 6 (row 4,
-// 0x0EA0..0x0EDF, is not kept).
-constexpr std::pair<int, int> kReceivedBlocks[] = {{2, 0}, {3, 4}, {5, 8}, {6, 12}};
-constexpr int kReplyData = 5;  // a reply's data bytes begin at this position
-
-// The link: five blocks read from 0x0E20 on; ten lines written, frames 4..9 to fixed places.
-constexpr std::uint16_t kBase = 0x0E20;
-const std::vector<std::uint16_t> kReadAddresses{0x0E20, 0x0E60, 0x0EA0, 0x0EE0, 0x0F20};
-constexpr std::uint16_t kWriteAddresses[10] = {0x0E20, 0x0E30, 0x0E40, 0x0E50, 0x0F00,
-                                               0x0F00, 0x0F00, 0x0F10, 0x0F20, 0x0F30};
-
-// --- the field map ------------------------------------------------------------------------
-
-// How a settings byte holds its control's value.
-enum class Enc {
-    List,       // the list's index; shown clamped to the list
-    Check,      // 1 checked, 0 not; shown checked when not 0
-    Flag,       // one bit (mask) of the byte, for a check box
-    Work_mode,  // 1 when `on` (Option_chann), 0 when `off` (Option_freq)
-    Work_band,  // the mask bit set when `on` (Option_band_b), clear when `off` (Option_band_a)
-    Count,      // the number in the box; shown as its decimal text, at most 200
-    Code,       // six bytes, one per character: a digit's value, else 0
-    Range,      // two bytes: whole MHz as a hundreds byte and a BCD pair
-};
-
-struct Setting {
-    Cell para;  // the byte (the first of a Code's six, a Range's two)
-    Enc enc;
-    Member<ui::ComboBox> list = nullptr;
-    Member<ui::CheckBox> check = nullptr;
-    Member<ui::TextBox> text = nullptr;
-    Member<ui::OptionButton> on = nullptr, off = nullptr;
-    Cell mask = 0;
-};
-
-Setting list(Cell para, Member<ui::ComboBox> l) {
-    return {para, Enc::List, l};
-}
-Setting check(Cell para, Member<ui::CheckBox> c) {
-    return {para, Enc::Check, nullptr, c};
-}
-Setting flag(Member<ui::CheckBox> c, Cell mask) {
-    return {RadioData::Para_flags, Enc::Flag, nullptr, c, nullptr, nullptr, nullptr, mask};
-}
-Setting text(Cell para, Enc enc, Member<ui::TextBox> t) {
-    return {para, enc, nullptr, nullptr, t};
-}
-
-// Every control of the settings block with its byte, in the order the display sets them (a
-// check box's Click may change another control, so the order decides). Bytes without a
-// field here are collected as 0; Check_ANI, Combo_ring, Combo_pf1, Combo_pf2, Check_comp and
-// the transmit range have no byte and stay as the set-up or the user left them.
-const std::array<Setting, 35> kSettings{{
-    list(RadioData::Para_tot, &SV::Combo_tot),
-    list(RadioData::Para_sql, &SV::Combo_sql_le),
-    list(RadioData::Para_voice, &SV::Combo_voice),
-    {RadioData::Para_work_mode, Enc::Work_mode, nullptr, nullptr, nullptr, &SV::Option_chann,
-     &SV::Option_freq},
-    text(RadioData::Para_chann_total, Enc::Count, &SV::Text_chann_total),
-    {RadioData::Para_flags, Enc::Work_band, nullptr, nullptr, nullptr, &SV::Option_band_b,
-     &SV::Option_band_a, 0x80},
-    check(RadioData::Para_tdr, &SV::Check_tdr),
-    flag(&SV::Check_chann_menu, 0x01),
-    flag(&SV::Check_chann_init, 0x02),
-    flag(&SV::Check_chann_syn, 0x20),
-    flag(&SV::Check_alarm_09old, 0x40),
-    list(RadioData::Para_mdf_a, &SV::Combo_MDF_A),
-    list(RadioData::Para_mdf_b, &SV::Combo_MDF_B),
-    list(RadioData::Para_dtmfst, &SV::Combo_dtmfst),
-    list(RadioData::Para_vox, &SV::Combo_vox),
-    list(RadioData::Para_abr, &SV::Combo_abr),
-    list(RadioData::Para_sc_rev, &SV::Combo_sc_rev),
-    list(RadioData::Para_ptt_id, &SV::Combo_ptt_id),
-    list(RadioData::Para_ptt_lt, &SV::Combo_ptt_lt),
-    check(RadioData::Para_lock, &SV::Check_Lock),
-    check(RadioData::Para_autolk, &SV::Check_Autolk),
-    check(RadioData::Para_bcl, &SV::Check_bcl),
-    check(RadioData::Para_beep, &SV::Check_Beep),
-    list(RadioData::Para_save, &SV::Combo_save),
-    flag(&SV::Check_Alarm_Sound, 0x08),
-    flag(&SV::Check_radio, 0x10),
-    list(RadioData::Para_tdr_ab, &SV::Combo_Tdr_ab),
-    list(RadioData::Para_wt_led, &SV::Combo_wt_led),
-    list(RadioData::Para_rx_led, &SV::Combo_rx_led),
-    list(RadioData::Para_tx_led, &SV::Combo_tx_led),
-    text(RadioData::Para_pwd_1, Enc::Code, &SV::Text_menu_pwd),
-    text(RadioData::Para_rx_min_hi, Enc::Range, &SV::Text_pvfo_d0),
-    text(RadioData::Para_rx_max_hi, Enc::Range, &SV::Text_pvfo_d1),
-    // Byte 43 has no control and always goes out as 0, as every byte without a field.
-    {RadioData::Para_byte_43, Enc::List},
-    // Bit 2 of byte 42 likewise: no entry sets it.
-    {RadioData::Para_flags, Enc::Flag, nullptr, nullptr, nullptr, nullptr, nullptr, 0},
-}};
-
-// How a VFO record byte holds its control's value.
-enum class Vfo_enc {
-    Freq,    // +0..+7: one decimal digit per byte
-    Offset,  // +8..+13: 0, then the offset's digits of 10 MHz .. 1 kHz
-    Tone,    // two bytes, low first
-    Field,   // a nibble or a bit (field) of the byte holds the list's index
-};
-
-struct Vfo_field {
-    int offset;  // record byte
-    Vfo_enc enc;
-    Member<ui::TextBox> text[2] = {nullptr, nullptr};  // VFO A, VFO B
-    Member<ui::ComboBox> list[2] = {nullptr, nullptr};
-    vq::Byte_field field = vq::Byte_field::High_nibble;
-};
-
-Vfo_field vfo_list(int offset, Vfo_enc enc, Member<ui::ComboBox> a, Member<ui::ComboBox> b,
-                   vq::Byte_field f = vq::Byte_field::High_nibble) {
-    return {offset, enc, {nullptr, nullptr}, {a, b}, f};
-}
-
-// Both records' controls, in the order the display sets them. Bytes +18 and +19 have no
-// field and go out as 0.
-const std::array<Vfo_field, 12> kVfoFields{{
-    {0, Vfo_enc::Freq, {&SV::Text_Freq_a, &SV::Text_Freq_b}},
-    vfo_list(8, Vfo_enc::Offset, &SV::Combo_Offset_A, &SV::Combo_offset_b),
-    vfo_list(14, Vfo_enc::Tone, &SV::Combo_r_ctdcs_a, &SV::Combo_r_ctdcs_b),
-    vfo_list(16, Vfo_enc::Tone, &SV::Combo_t_ctdcs_a, &SV::Combo_t_ctdcs_b),
-    vfo_list(20, Vfo_enc::Field, &SV::Combo_sft_d_a, &SV::Combo_sft_d_b),
-    vfo_list(20, Vfo_enc::Field, &SV::Combo_S_info_a, &SV::Combo_S_info_b,
-             vq::Byte_field::Low_nibble),
-    vfo_list(21, Vfo_enc::Field, &SV::Combo_Spmute_a, &SV::Combo_Spmute_b),
-    vfo_list(21, Vfo_enc::Field, &SV::Combo_Optsig_a, &SV::Combo_OptSig_b,
-             vq::Byte_field::Low_nibble),
-    vfo_list(22, Vfo_enc::Field, &SV::Combo_step_a, &SV::Combo_step_b),
-    vfo_list(22, Vfo_enc::Field, &SV::Combo_scr_a, &SV::Combo_scr_b, vq::Byte_field::Low_nibble),
-    vfo_list(23, Vfo_enc::Field, &SV::Combo_txp_a, &SV::Combo_txp_b, vq::Byte_field::Bit7),
-    vfo_list(23, Vfo_enc::Field, &SV::Combo_wn_a, &SV::Combo_wn_b, vq::Byte_field::Bit6),
-}};
-
-// Record byte +k of the record whose bytes +0..+7 are columns 8..15 of `row`.
-Cell& vfo_byte(RadioData& d, int row, int k) {
-    return d.Stage_image[row + (8 + k) / 16][(8 + k) % 16];
-}
-
-// --- lists and their defaults -----------------------------------------------------------------
-
-struct List_default {
-    Items (*items)(bool chinese);
-    int selected;
-};
-
-// The VFO lists, in the order the set-up fills them (the frequency box comes first).
-struct Vfo_list_default {
-    Member<ui::ComboBox> list[2];
-    List_default fill;
-};
-
-Items tone_items(const RadioData& d) {
-    Items items;
-    for (int i = 0; i < kToneItems; ++i) items.push_back(vq::trim_blanks(d.Tone_text[i]));
-    return items;
-}
-
-const std::array<Vfo_list_default, 9> kVfoDefaults{{
-    {{&SV::Combo_txp_a, &SV::Combo_txp_b},
-     {[](bool) {
-          return Items{"HIGH", "LOW"};
-      },
-      0}},
-    {{&SV::Combo_wn_a, &SV::Combo_wn_b},
-     {[](bool) {
-          return Items{"WIDE", "NARROR"};
-      },
-      0}},
-    {{&SV::Combo_sft_d_a, &SV::Combo_sft_d_b},
-     {[](bool) {
-          return Items{"OFF", "+", "-"};
-      },
-      0}},
-    {{&SV::Combo_Offset_A, &SV::Combo_offset_b},
-     {[](bool) {
-          Items items;
-          for (int i = 0; i < kOffsetItems; ++i) items.push_back(vq::offset_item_text(i, ""));
-          return items;
-      },
-      12}},
-    {{&SV::Combo_scr_a, &SV::Combo_scr_b},
-     {[](bool) { return number_items(1, 8, 1, {"OFF"}); }, 0}},
-    {{&SV::Combo_step_a, &SV::Combo_step_b},
-     {[](bool) {
-          return Items{"5.00 KHZ", "6.25 KHZ", "10.00 KHZ", "12.50 KHZ", "25.00 KHZ"};
-      },
-      3}},
-    {{&SV::Combo_Optsig_a, &SV::Combo_OptSig_b},
-     {[](bool) {
-          return Items{"OFF", "DTMF"};
-      },
-      0}},
-    {{&SV::Combo_Spmute_a, &SV::Combo_Spmute_b},
-     {[](bool) {
-          return Items{"QT/DQT", "QT/DQT AND OPTSIG", "QT/DQT OR OPTSIG"};
-      },
-      0}},
-    {{&SV::Combo_S_info_a, &SV::Combo_S_info_b}, {[](bool) { return number_items(1, 15); }, 0}},
-}};
-
-Items led_items(bool zh) {
-    return pick_items(zh, {"关", "蓝色", "橙色", "紫色"}, {"OFF", "Blue", "Orange", "Purple"});
-}
-Items mdf_items(bool zh) {
-    return pick_items(zh, {"信道号", "信道名称+信道号", "频率+信道号"},
-                      {"Channel", "Channel+Name", "Channel+Frequency"});
-}
-
-// The settings lists with their items and defaults.
-const List_default kTot{[](bool) { return number_items(15, 600, 15); }, 3};
-const List_default kSql{[](bool) { return number_items(0, 9); }, 5};
-const List_default kVoice{
-    [](bool zh) {
-        return pick_items(zh, {"关", "英语", "中文"}, {"OFF", "English", "Chinese"});
-    },
-    1};
-const List_default kMdfA{mdf_items, 2};
-const List_default kMdfB{mdf_items, 1};
-const List_default kDtmfst{
-    [](bool zh) {
-        return pick_items(
-            zh, {"全部关闭", "发射时按键侧音", "发射身份码侧音", "发射时按键侧音+发射身份码侧音"},
-            {"OFF All ", "KB DTMF Side Tone", "Send ANI DTMF Side Tone",
-             "KB DTMFST + Send ANI DTMFST"});
-    },
-    1};
-const List_default kVox{[](bool) { return number_items(1, 10, 1, {"OFF"}); }, 0};
-const List_default kAbr{[](bool) { return number_items(1, 5, 1, {"OFF"}); }, 3};
-const List_default kRing{[](bool) { return number_items(1, 10, 1, {"OFF"}); }, 5};
-const List_default kScRev{[](bool zh) {
-                              return pick_items(zh, {"时间", "载波", "搜索"}, {"TO", "CO", "SE"});
-                          },
-                          0};
-const List_default kPttId{[](bool zh) {
-                              return pick_items(zh, {"关", "按下发射", "松开发射", "两者均发"},
-                                                {"OFF", "BOT", "EOT", "BOTH"});
-                          },
-                          0};
-const List_default kPttLt{[](bool) { return number_items(0, 30); }, 10};
-const List_default kSave{[](bool zh) {
-                             return pick_items(zh, {"关", "1:1", "1:2", "1:3", "1:4"},
-                                               {"OFF", "1:1", "1:2", "1:3", "1:4"});
-                         },
-                         3};
-const List_default kTdrAb{[](bool) { return Items{"A Band", "B Band"}; }, 0};
-const List_default kPf1{
-    [](bool zh) {
-        return pick_items(zh, {"关", "扫描", "收音"}, {"OFF", "Scan", "FM Radio"});
-    },
-    2};
-const List_default kPf2{[](bool zh) {
-                            return pick_items(zh, {"关", "报警"}, {"OFF", "Alarm"});
-                        },
-                        1};
-const List_default kWtLed{led_items, 3};
-const List_default kRxLed{led_items, 1};
-const List_default kTxLed{led_items, 2};
+constexpr Box kNoClose{texts::kCloseRefused, texts::kPrompt};
+constexpr Box kChannelCount{st::kChannelCountRange, texts::kPromptCapital};
+// VFO A's box is Chinese in both languages.
+constexpr Box kFreqOutOfRange[2] = {
+    {st::kWorkFrequencyOutOfRange, texts::kPromptChinese},
+    {{"当前工作频率超出范围 ！", "Over the range of Work frequency ."}, texts::kPrompt}};
+constexpr Box kPasswordLength{{"效验码的有效长度为 6 位 ！", "Password length is 6 digit."},
+                              texts::kPromptCapital};
+constexpr Box kPasswordDigits{
+    {" 效验码的有效数字为 000000 - 999999 ", "  Available Password from 000000 to 999999 "},
+    texts::kPromptCapital};
+constexpr Box kRxLowBelowWork{
+    {"下限接收频率不可小于本机最低工作频率",
+     "Receive frequency of lower limit can't less than the lowest of work frequency. "},
+    texts::kPromptCapital};
+constexpr Box kRxLowAboveHigh{
+    {"下限接收频率不可大于上限接收频率",
+     "Receive frequency of lower limit can't more than receive frequency of upper limit."},
+    texts::kPromptCapital};
+constexpr Box kRxHighAboveWork{
+    {"上限接收频率不可大于本机最高工作频率",
+     "Receive frequency of upper limit can't more than the highest of work frequency. "},
+    texts::kPromptCapital};
+constexpr Box kRxHighBelowLow{
+    {"上限接收频率不可小于下限接收频率",
+     "Receive frequency of upper limit can't less than receive frequency of lower limit."},
+    texts::kPromptCapital};
+constexpr Box kTxLowAboveHigh{
+    {"下限发射频率不可大于上限发射频率",
+     "Transmit frequency of lower limit can't more than transmit frequency of upper limit."},
+    texts::kPromptCapital};
+constexpr Box kTxLowBelowRx{
+    {"下限发射频率不可小于下限接收频率",
+     "Transmit frequency of lower limit can't less than receive frequency of lower limit's."},
+    texts::kPromptCapital};
+constexpr Box kTxHighAboveRx{
+    {"上限发射频率不可大于上限接收频率",
+     "Transmit frequency of upper limit can't more than receive frequency of upper limit."},
+    texts::kPromptCapital};
+constexpr Box kTxHighBelowLow{
+    {"上限发射频率不可小于下限发射频率",
+     "Transmit frequency of upper limit can't less than transmit frequency of lower limit. "},
+    texts::kPromptCapital};
+constexpr Box kFileLoaded{
+    {"可选参数从文件调入成功 ！", "Succeed fold the optional parameters from file."},
+    texts::kPromptCapital};
+constexpr Box kFileSaved{{"可选参数保存完毕 ！", "Complete storing optional parameters."},
+                         texts::kPromptCapital};
 
 void fill(ui::ComboBox& list, const Items& items, int selected) {
     list.Clear();
@@ -306,156 +79,12 @@ void fill(ui::ComboBox& list, const List_default& l, bool chinese) {
     fill(list, l.items(chinese), l.selected);
 }
 
-// --- captions ----------------------------------------------------------------------------------
-
-struct Caption_row {
-    Member<ui::Label> label = nullptr;
-    Member<ui::CheckBox> check = nullptr;
-    Member<ui::OptionButton> option = nullptr;
-    Member<ui::Frame> frame = nullptr;
-    Member<ui::CommandButton> button = nullptr;
-    const char* chinese;
-    const char* english;
-};
-
-Caption_row label(Member<ui::Label> l, const char* zh, const char* en) {
-    return {l, nullptr, nullptr, nullptr, nullptr, zh, en};
-}
-Caption_row check_caption(Member<ui::CheckBox> c, const char* zh, const char* en) {
-    return {nullptr, c, nullptr, nullptr, nullptr, zh, en};
-}
-Caption_row option(Member<ui::OptionButton> o, const char* zh, const char* en) {
-    return {nullptr, nullptr, o, nullptr, nullptr, zh, en};
-}
-Caption_row frame(Member<ui::Frame> f, const char* zh, const char* en) {
-    return {nullptr, nullptr, nullptr, f, nullptr, zh, en};
-}
-Caption_row button(Member<ui::CommandButton> b, const char* zh, const char* en) {
-    return {nullptr, nullptr, nullptr, nullptr, b, zh, en};
-}
-
-// The window's 75 captions; the four "MHZ" labels read the same in both languages.
-const Caption_row kCaptions[] = {
-    label(&SV::Label_Tot, "发射超时定时器（秒）", "Time Out Timer(TOT)[S]"),
-    label(&SV::Label_Sql, "静噪电平", "Squelch Level"),
-    label(&SV::Label_voice, "操作提示语音", "Voice Annunciation"),
-    frame(&SV::Frame_Mode, "当前工作模式", "Work Mode"),
-    option(&SV::Option_freq, "频率", "Frequency "),
-    option(&SV::Option_chann, "信道", "Channel"),
-    label(&SV::Label_Cht, "信道数", "CHT"),
-    frame(&SV::Frame_band, "当前工作频段", "Work Band"),
-    option(&SV::Option_band_a, "A 频段", "A Band"),
-    option(&SV::Option_band_b, "B 频段", "B Bans"),
-    check_caption(&SV::Check_tdr, "启动双守", "TDR"),
-    frame(&SV::Frame_Chann, "信道模式下", "Channel Mode"),
-    check_caption(&SV::Check_chann_menu, "菜单设置", "Menu"),
-    check_caption(&SV::Check_chann_init, "复位操作", "Reset"),
-    check_caption(&SV::Check_chann_syn, "同步显示", "Synchr"),
-    label(&SV::Label_MDF_A, "A 段信道显示方式", "A Channel Disp Way"),
-    label(&SV::Label_MDF_B, "B 段信道显示方式", "B Channel Disp Way"),
-    label(&SV::Label_Stdtmf, "DTMF侧音", "DTMF-ST"),
-    label(&SV::Label_Vox, "声控发射", "VOX"),
-    check_caption(&SV::Check_Lock, "键盘锁", "K_Lock"),
-    label(&SV::Label_Abr, "自动背光", "ABR"),
-    check_caption(&SV::Check_Autolk, "自动锁", "Auto Lock"),
-    label(&SV::Label_Ring, "振铃时间", "Ring_Time"),
-    check_caption(&SV::Check_bcl, "遇忙禁发", "BCL"),
-    label(&SV::Label_Scan_rev, "扫描方式", "Scan_Rev"),
-    check_caption(&SV::Check_Beep, "哔声", "Beep"),
-    label(&SV::Label_ptt_id, "PTT_ID", "PTT_ID"),
-    check_caption(&SV::Check_comp, "压扩", "Comp"),
-    label(&SV::Label_Ptt_Lt, "发ID延迟", "PTT_Delay"),
-    label(&SV::Label_save, "省电模式", "Save"),
-    frame(&SV::Frame_A, "Ａ段频率模式", "A Band Frequency Mode"),
-    frame(&SV::Frame_B, "Ｂ段频率模式", "B Band Frequency Mode"),
-    label(&SV::Label_TX_Band, "双守启动后发射选择", "TX Band Under TDR Star"),
-    label(&SV::Label_PF1, "侧键自定义", "PF1"),
-    label(&SV::Label_PF2, "顶键自定义", "PF2"),
-    label(&SV::Label_wt_led, "守侯背光", "Wait Back Light"),
-    label(&SV::Label_rx_led, "接收背光", "RX Back Light"),
-    label(&SV::Label_tx_led, "发射背光", "TX Back Light"),
-    label(&SV::Label_MODE_PASS, "模式切换密码", "Mode Change Password"),
-    check_caption(&SV::Check_ANI, "身份码开关", "ANI"),
-    check_caption(&SV::Check_Alarm_Sound, "报警时本机是否发出报警声", "Alarm Sound"),
-    check_caption(&SV::Check_radio, "FM 调频收音机允许使用", "FM Radio Enabled"),
-    check_caption(&SV::Check_alarm_09old, "报警时是否兼容09系列旧版",
-                  "Alarm Compatible With ZP9XX"),
-    label(&SV::Label_rf, "接收从", "RX From"),
-    label(&SV::Label_rt, "到", "to"),
-    label(&SV::Label_tf, "发射从", "TX From"),
-    label(&SV::Label_tt, "到", "to"),
-    button(&SV::Command_read, "读 取", "Read"),
-    button(&SV::Command_Write, "写  入", "Write"),
-    button(&SV::Command_def, "默 认", "Default"),
-    button(&SV::Command_save, "保  存", "Save"),
-    button(&SV::Command_open, "打  开", "Open"),
-    button(&SV::Command_close, "关  闭", "Close"),
-};
-
-// The rows of a VFO panel: the label and its caption, then the controls of A and of B.
-struct Vfo_row {
-    Member<ui::Label> label[2];
-    const char* chinese;
-    const char* english;
-};
-
-const Vfo_row kVfoRows[] = {
-    {{&SV::Label_Freq_a, &SV::Label_Freq_b}, "当前频率", "Frequency"},
-    {{&SV::Label_Txp_a, &SV::Label_txp_b}, "发射功率", "TX Power"},
-    {{&SV::Label_r_ctdcs_a, &SV::Label_r_ctdcs_b}, "接收哑音", "RX QT/DQT"},
-    {{&SV::Label_t_ctdcs_a, &SV::Label_t_ctdcs_b}, "发射哑音", "TX QT/DQT"},
-    {{&SV::Label_wn_a, &SV::Label_wn_b}, "信道带宽", "W/N"},
-    {{&SV::Label_step_a, &SV::Label_step_b}, "步进频率", "Step Frequency"},
-    {{&SV::Label_scr_a, &SV::Label_scr_b}, "保密通话", "Scrambler"},
-    {{&SV::Label_sft_d_a, &SV::Label_sft_d_b}, "频差方向", "SFT_D"},
-    {{&SV::Label_Optsig_a, &SV::Label_OptSig_b}, "可选信令", "Optional Signal"},
-    {{&SV::Label_Spmute_a, &SV::Label_Spmute_b}, "信令关系", "Speak Mute"},
-    {{&SV::Label_S_info_a, &SV::Label_S_info_b}, "信令编码", "Signal Code"},
-};
-
-// --- numbers of the text boxes
-// ---------------------------------------------------------------------
-
-// The numeric value of a box text; a magnitude beyond every double counts as infinite.
-double value_of(const std::string& text) {
-    if (std::optional<double> v = vq::entered_value(text)) return *v;
-    const std::string t = vq::trim_blanks(text);
-    const double inf = std::numeric_limits<double>::infinity();
-    return !t.empty() && t[0] == '-' ? -inf : inf;
-}
-
-// The number in the text rounded to a whole byte value (a half to the even one), kept to 0..255.
-Cell byte_of(const std::string& text) {
-    std::optional<vq::LeadingNumber> n = vq::entered_number(text);
-    std::optional<std::int64_t> v;
-    if (n) v = vq::scaled_value(*n, 0, vq::Rounding::kHalfEven);
-    if (!v || *v < 0) return 0;
-    return static_cast<Cell>(*v > 255 ? 255 : *v);
-}
-
-int code_points(const std::string& text) {
-    int n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-void put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls) {
-    for (ui::Control* c : controls) c->Container(frame);
-}
-
-// A label left of its control on one row of a frame.
-void place_row(ui::Label& label, ui::Control& control, int top, int label_width, int left,
-               int width) {
-    label.Move(120, top + 45, label_width, 285);
-    control.Move(left, top, width, 315);
-}
-
 }  // namespace
 
-// --- construction and layout -----------------------------------------------------------------
+// --- construction --------------------------------------------------------------------------------
 
 Settings_variant::Settings_variant(App& app, const std::string& name)
-    : ui::Form(app.host(), name),
+    : Radio_window(app, name, xfer::Digit_ident_profile(app)),
       Frame1(*this, "Frame1"),
       Label_Tot(*this, "Label_Tot"),
       Label_Sql(*this, "Label_Sql"),
@@ -583,172 +212,19 @@ Settings_variant::Settings_variant(App& app, const std::string& name)
       Text_pvfo_d1(*this, "Text_pvfo_d1"),
       Text_pvfo_t0(*this, "Text_pvfo_t0"),
       Text_pvfo_t1(*this, "Text_pvfo_t1"),
-      ProgressBar1(*this, "ProgressBar1"),
-      Label_tr_count(*this, "Label_tr_count"),
       Command_read(*this, "Command_read"),
       Command_Write(*this, "Command_Write"),
       Command_def(*this, "Command_def"),
       Command_save(*this, "Command_save"),
       Command_open(*this, "Command_open"),
       Command_close(*this, "Command_close"),
-      Timer1(*this, "Timer1"),
-      Timer2(*this, "Timer2"),
-      Timer3(*this, "Timer3"),
-      Timer4(*this, "Timer4"),
-      MSC(*this, "MSC", app.ports()),
-      app_(app),
-      d_(app.data()),
-      link_(app, {MSC, Timer1, Timer2, Timer3, ProgressBar1, Label_tr_count}, Link_profile()) {
-    Lay_out();
+      Timer4(*this, "Timer4") {
+    variant::Lay_out(*this);
     Wire();
-    Timer4.Tick = [this] { Timer4_Timer(); };
+    files::Serve_requests(Timer4, d_, *this, files::Request_pair::Menu,
+                          {[this](const std::string& p) { File_load_option(p); },
+                           [this](const std::string& p) { File_save_option(p); }});
     Timer4.Interval(kRequestPollMs);
-}
-
-void Settings_variant::Lay_out() {
-    // Left column.
-    Frame1.Move(120, 120, 3855, 1455);
-    put_in(Frame1, {&Label_Tot, &Combo_tot, &Label_Sql, &Combo_sql_le, &Label_voice, &Combo_voice});
-    place_row(Label_Tot, Combo_tot, 240, 2220, 2400, 1335);
-    place_row(Label_Sql, Combo_sql_le, 620, 2220, 2400, 1335);
-    place_row(Label_voice, Combo_voice, 1000, 2220, 2400, 1335);
-
-    Frame_Mode.Move(120, 1680, 3855, 735);
-    put_in(Frame_Mode, {&Option_freq, &Option_chann, &Label_Cht, &Text_chann_total});
-    Option_freq.Move(120, 300, 1260, 315);
-    Option_chann.Move(1380, 300, 1050, 315);
-    Label_Cht.Move(2460, 345, 600, 255);
-    Text_chann_total.Move(3060, 300, 675, 315);
-
-    Frame_band.Move(120, 2520, 3855, 735);
-    put_in(Frame_band, {&Option_band_a, &Option_band_b, &Check_tdr});
-    Option_band_a.Move(120, 300, 1140, 315);
-    Option_band_b.Move(1260, 300, 1140, 315);
-    Check_tdr.Move(2520, 300, 1215, 315);
-
-    Frame_Chann.Move(120, 3360, 3855, 1575);
-    put_in(Frame_Chann, {&Check_chann_menu, &Check_chann_init, &Check_chann_syn, &Label_MDF_A,
-                         &Combo_MDF_A, &Label_MDF_B, &Combo_MDF_B});
-    Check_chann_menu.Move(120, 300, 1200, 315);
-    Check_chann_init.Move(1320, 300, 1200, 315);
-    Check_chann_syn.Move(2520, 300, 1215, 315);
-    place_row(Label_MDF_A, Combo_MDF_A, 720, 1680, 1800, 1935);
-    place_row(Label_MDF_B, Combo_MDF_B, 1140, 1680, 1800, 1935);
-
-    Frame5.Move(120, 4920, 3855, 2895);
-    put_in(Frame5, {&Label_Stdtmf, &Combo_dtmfst,   &Label_Vox,    &Combo_vox,    &Check_Lock,
-                    &Label_Abr,    &Combo_abr,      &Check_Autolk, &Label_Ring,   &Combo_ring,
-                    &Check_bcl,    &Label_Scan_rev, &Combo_sc_rev, &Check_Beep,   &Label_ptt_id,
-                    &Combo_ptt_id, &Check_comp,     &Label_Ptt_Lt, &Combo_ptt_lt, &Label_save,
-                    &Combo_save});
-    place_row(Label_Stdtmf, Combo_dtmfst, 240, 1080, 1200, 2535);
-    const std::pair<ui::Label*, ui::ComboBox*> rows[] = {
-        {&Label_Vox, &Combo_vox},       {&Label_Abr, &Combo_abr},
-        {&Label_Ring, &Combo_ring},     {&Label_Scan_rev, &Combo_sc_rev},
-        {&Label_ptt_id, &Combo_ptt_id},
-    };
-    ui::CheckBox* checks[] = {&Check_Lock, &Check_Autolk, &Check_bcl, &Check_Beep, &Check_comp};
-    int top = 610;
-    for (std::size_t i = 0; i < std::size(rows); ++i, top += 370) {
-        place_row(*rows[i].first, *rows[i].second, top, 1080, 1200, 1095);
-        checks[i]->Move(2460, top, 1275, 315);
-    }
-    place_row(Label_Ptt_Lt, Combo_ptt_lt, top, 1080, 1200, 735);
-    Label_save.Move(1995, top + 45, 780, 285);
-    Combo_save.Move(2790, top, 945, 315);
-
-    // The VFO panels, A in the middle column and B in the right one.
-    const struct {
-        ui::Frame& frame;
-        int left;
-        std::array<ui::Control*, 11> controls;
-        ui::ComboBox& offset;
-        ui::Label& mhz;
-    } panels[] = {
-        {Frame_A,
-         4080,
-         {&Text_Freq_a, &Combo_txp_a, &Combo_r_ctdcs_a, &Combo_t_ctdcs_a, &Combo_wn_a,
-          &Combo_step_a, &Combo_scr_a, &Combo_sft_d_a, &Combo_Optsig_a, &Combo_Spmute_a,
-          &Combo_S_info_a},
-         Combo_Offset_A,
-         Label_mhz_a},
-        {Frame_B,
-         7200,
-         {&Text_Freq_b, &Combo_txp_b, &Combo_r_ctdcs_b, &Combo_t_ctdcs_b, &Combo_wn_b,
-          &Combo_step_b, &Combo_scr_b, &Combo_sft_d_b, &Combo_OptSig_b, &Combo_Spmute_b,
-          &Combo_S_info_b},
-         Combo_offset_b,
-         Label_mhz_b},
-    };
-    for (int v = 0; v < 2; ++v) {
-        const auto& p = panels[v];
-        p.frame.Move(p.left, 120, 3015, 4815);
-        for (std::size_t r = 0; r < std::size(kVfoRows); ++r) {
-            ui::Label& l = this->*kVfoRows[r].label[v];
-            ui::Control& c = *p.controls[r];
-            l.Container(p.frame);
-            c.Container(p.frame);
-            place_row(l, c, 300 + 400 * static_cast<int>(r), 1380, 1515, 1380);
-        }
-        p.controls[0]->Width(1020);
-        p.mhz.Container(p.frame);
-        p.mhz.Move(2550, 345, 435, 285);
-        // The short "SFT_D" leaves room for the shift direction and the offset beside it.
-        p.controls[7]->Move(900, 300 + 400 * 7, 735, 315);
-        p.offset.Container(p.frame);
-        p.offset.Move(1680, 300 + 400 * 7, 1215, 315);
-    }
-
-    Frame7.Move(4080, 4920, 3015, 2895);
-    const std::pair<ui::Label*, ui::Control*> rows7[] = {
-        {&Label_TX_Band, &Combo_Tdr_ab},    {&Label_PF1, &Combo_pf1},
-        {&Label_PF2, &Combo_pf2},           {&Label_wt_led, &Combo_wt_led},
-        {&Label_rx_led, &Combo_rx_led},     {&Label_tx_led, &Combo_tx_led},
-        {&Label_MODE_PASS, &Text_menu_pwd},
-    };
-    // The first caption takes two lines in English, the last one a row of its own width.
-    top = 300;
-    for (auto [l, c] : rows7) {
-        put_in(Frame7, {l, c});
-        place_row(*l, *c, top, 1560, 1680, 1215);
-        top += top == 300 ? 460 : 325;
-    }
-    Label_TX_Band.Move(120, Label_TX_Band.Top() - 105, 1560, 480);
-    Label_MODE_PASS.Width(2100);
-    Text_menu_pwd.Move(2220, Text_menu_pwd.Top(), 735, 315);
-
-    Frame8.Move(7200, 4920, 3015, 1815);
-    top = 240;
-    for (ui::CheckBox* c : {&Check_ANI, &Check_Alarm_Sound, &Check_radio, &Check_alarm_09old}) {
-        put_in(Frame8, {c});
-        c->Move(120, top, 2835, 315);
-        top += 370;
-    }
-
-    Frame9.Move(7200, 6720, 3015, 1095);
-    put_in(Frame9, {&Label_rf, &Text_pvfo_d0, &Label_rt, &Text_pvfo_d1, &Label_mhz_rx, &Label_tf,
-                    &Text_pvfo_t0, &Label_tt, &Text_pvfo_t1, &Label_mhz_tx});
-    const std::array<std::array<ui::Control*, 5>, 2> range_rows{{
-        {&Label_rf, &Text_pvfo_d0, &Label_rt, &Text_pvfo_d1, &Label_mhz_rx},
-        {&Label_tf, &Text_pvfo_t0, &Label_tt, &Text_pvfo_t1, &Label_mhz_tx},
-    }};
-    top = 240;
-    for (const auto& r : range_rows) {
-        r[0]->Move(120, top + 45, 780, 285);
-        r[1]->Move(900, top, 615, 315);
-        r[2]->Move(1560, top + 45, 300, 285);
-        r[3]->Move(1860, top, 615, 315);
-        r[4]->Move(2520, top + 45, 435, 285);
-        top += 420;
-    }
-
-    ProgressBar1.Move(120, 7920, 7575, 495);
-    Label_tr_count.Move(7800, 8040, 2415, 255);
-    const std::pair<ui::CommandButton*, int> buttons[] = {
-        {&Command_read, 720},  {&Command_Write, 2280}, {&Command_def, 3840},
-        {&Command_save, 5400}, {&Command_open, 7080},  {&Command_close, 8520},
-    };
-    for (auto [b, left] : buttons) b->Move(left, 8520, 855, 495);
 }
 
 void Settings_variant::Wire() {
@@ -804,20 +280,10 @@ void Settings_variant::Form_Load() {
 }
 
 void Settings_variant::Label_window() {
-    const bool zh = d_.Lang_chn != 0;
-    Caption(zh ? "可选参数编辑" : "Optional Features");
-    for (const Caption_row& c : kCaptions) {
-        const std::string t = zh ? c.chinese : c.english;
-        if (c.label) (this->*c.label).Caption(t);
-        if (c.check) (this->*c.check).Caption(t);
-        if (c.option) (this->*c.option).Caption(t);
-        if (c.frame) (this->*c.frame).Caption(t);
-        if (c.button) (this->*c.button).Caption(t);
-    }
+    Caption(st::kTitle.in(d_));
+    Set_captions(*this, kCaptions, d_);
     for (const Vfo_row& r : kVfoRows)
-        for (Member<ui::Label> l : r.label) (this->*l).Caption(zh ? r.chinese : r.english);
-    for (ui::Label* l : {&Label_mhz_a, &Label_mhz_b, &Label_mhz_rx, &Label_mhz_tx})
-        l->Caption("MHZ");
+        for (Member<ui::Label> l : r.label) (this->*l).Caption(r.text.in(d_));
 }
 
 // The main window's outer width / 1.48 by its height / 1.15, centred in its client area.
@@ -830,11 +296,7 @@ void Settings_variant::Form_Activate() {
 }
 
 bool Settings_variant::Form_Unload() {
-    if (link_.In_transfer()) {
-        Warn("正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,",
-             "Operate prompt");
-        return false;
-    }
+    if (Refuse_close(kNoClose)) return false;
     link_.Stop();
     app_.Unload<Form_open_menu>();
     app_.Unload<Form_save_menu>();
@@ -847,20 +309,12 @@ void Settings_variant::Command_close_Click() {
 
 void Settings_variant::Command_def_Click() {
     if (link_.Refuse_if_busy()) return;
-    ProgressBar1.Visible(false);
-    ProgressBar1.Value(0);
-    Label_tr_count.Caption("");
+    Reset_progress();
     d_.Chann_total = 128;
     Fill_option_lists();
 }
 
-void Settings_variant::Warn(const char* chinese, const char* english, const char* english_title) {
-    const bool zh = d_.Lang_chn != 0;
-    host().MsgBox(zh ? chinese : english, ui::vbExclamation, zh ? "操作提示" : english_title);
-}
-
-// --- lists and defaults
-// ----------------------------------------------------------------------------
+// --- lists and defaults --------------------------------------------------------------------------
 
 void Settings_variant::Fill_option_lists() {
     const bool zh = d_.Lang_chn != 0;
@@ -903,7 +357,7 @@ void Settings_variant::Fill_option_lists() {
     fill(Combo_wt_led, kWtLed, zh);
     fill(Combo_rx_led, kRxLed, zh);
     fill(Combo_tx_led, kTxLed, zh);
-    Text_menu_pwd.Text("418273");
+    Text_menu_pwd.Text(kDefaultPassword);
     const std::string low = vq::shortest_decimal(d_.Freq_min);
     const std::string high = vq::shortest_decimal(d_.Freq_max - 1);
     Text_pvfo_d0.Text(low);
@@ -918,7 +372,7 @@ void Settings_variant::Fill_vfo(int vfo) {
     const bool zh = d_.Lang_chn != 0;
     (vfo == 0 ? Text_Freq_a : Text_Freq_b)
         .Text(vfo == 0 ? vq::freq_low_default(d_.Freq_min) : vq::freq_high_default(d_.Freq_max));
-    const Items tones = tone_items(d_);
+    const Items tones = Tone_items(d_);
     for (std::size_t i = 0; i < kVfoDefaults.size(); ++i) {
         const Vfo_list_default& l = kVfoDefaults[i];
         fill(this->*l.list[vfo], l.fill, zh);
@@ -1016,7 +470,7 @@ void Settings_variant::Show_option_para() {
 }
 
 void Settings_variant::Show_vfo(int vfo, int row) {
-    auto at = [&](int k) { return vfo_byte(d_, row, k); };
+    auto at = [&](int k) { return Vfo_byte(d_, row, k); };
     for (const Vfo_field& f : kVfoFields) {
         switch (f.enc) {
             case Vfo_enc::Freq: {
@@ -1090,7 +544,7 @@ void Settings_variant::Collect_option_para() {
                 if ((this->*s.on).Value()) buf[n] = static_cast<Cell>(buf[n] | s.mask);
                 break;
             case Enc::Count:
-                buf[n] = byte_of((this->*s.text).Text());
+                buf[n] = Byte_of((this->*s.text).Text());
                 break;
             case Enc::Code: {
                 const std::array<Cell, 6> code = vq::code_text_digits((this->*s.text).Text());
@@ -1111,7 +565,7 @@ void Settings_variant::Collect_option_para() {
 }
 
 void Settings_variant::Collect_vfo(int vfo, int row) {
-    auto at = [&](int k) -> Cell& { return vfo_byte(d_, row, k); };
+    auto at = [&](int k) -> Cell& { return Vfo_byte(d_, row, k); };
     for (const Vfo_field& f : kVfoFields) {
         switch (f.enc) {
             case Vfo_enc::Freq: {
@@ -1144,13 +598,12 @@ void Settings_variant::Collect_vfo(int vfo, int row) {
     }
 }
 
-// --- entry checks
-// ------------------------------------------------------------------------------------
+// --- entry checks --------------------------------------------------------------------------------
 
 bool Settings_variant::Chann_total_refused() {
     std::optional<vq::LeadingNumber> n = vq::entered_number(Text_chann_total.Text());
     if (n && vq::channel_count(*n)) return false;
-    Warn("信道数在 1 - 128 之间选择", "Channel select from 1 to 128 .", "Operate Prompt");
+    Say(app_, kChannelCount);
     Text_chann_total.SetFocus();
     Text_chann_total.Text("128");
     return true;
@@ -1166,13 +619,9 @@ void Settings_variant::Text_chann_total_LostFocus() {
 }
 
 void Settings_variant::Text_Freq_LostFocus(ui::TextBox& box) {
-    const bool a = &box == &Text_Freq_a;
-    const double f = value_of(box.Text());
+    const double f = Value_of(box.Text());
     if (f < d_.Freq_min || f > d_.Freq_max) {
-        if (a)
-            Warn("当前工作频率超出范围 ！", "当前工作频率超出范围 ！", "操作提示");
-        else
-            Warn("当前工作频率超出范围 ！", "Over the range of Work frequency .", "Operate prompt");
+        Say(app_, kFreqOutOfRange[&box == &Text_Freq_a ? 0 : 1]);
         box.SetFocus();
         box.Text(f < d_.Freq_min ? vq::freq_low_default(d_.Freq_min)
                                  : vq::freq_high_default(d_.Freq_max));
@@ -1186,14 +635,13 @@ void Settings_variant::Text_Freq_LostFocus(ui::TextBox& box) {
 void Settings_variant::Text_menu_pwd_LostFocus() {
     const std::string t = vq::trim_blanks(Text_menu_pwd.Text());
     if (t.empty()) return;
-    if (code_points(t) != 6) {
-        Warn("效验码的有效长度为 6 位 ！", "Password length is 6 digit.", "Operate Prompt");
+    if (Code_points(t) != 6) {
+        Say(app_, kPasswordLength);
         Text_menu_pwd.SetFocus();
         return;
     }
     if (t.find_first_not_of("0123456789") == std::string::npos) return;
-    Warn(" 效验码的有效数字为 000000 - 999999 ", "  Available Password from 000000 to 999999 ",
-         "Operate Prompt");
+    Say(app_, kPasswordDigits);
     Text_menu_pwd.SetFocus();
 }
 
@@ -1203,83 +651,55 @@ void Settings_variant::Reset_rx_range() {
 }
 
 void Settings_variant::Text_pvfo_d0_LostFocus() {
-    const double rl = value_of(Text_pvfo_d0.Text()), rh = value_of(Text_pvfo_d1.Text());
-    const double tl = value_of(Text_pvfo_t0.Text());
+    const double rl = Value_of(Text_pvfo_d0.Text()), rh = Value_of(Text_pvfo_d1.Text());
+    const double tl = Value_of(Text_pvfo_t0.Text());
     if (rl < d_.Freq_min || rh < rl) {
-        if (rl < d_.Freq_min)
-            Warn("下限接收频率不可小于本机最低工作频率",
-                 "Receive frequency of lower limit can't less than the lowest of work frequency. ",
-                 "Operate Prompt");
-        else
-            Warn("下限接收频率不可大于上限接收频率",
-                 "Receive frequency of lower limit can't more than receive frequency of upper "
-                 "limit.",
-                 "Operate Prompt");
+        Say(app_, rl < d_.Freq_min ? kRxLowBelowWork : kRxLowAboveHigh);
         Reset_rx_range();
         Text_pvfo_d0.SetFocus();
         return;
     }
     if (rl > tl) Text_pvfo_t0.Text(Text_pvfo_d0.Text());
-    if (value_of(Text_pvfo_t1.Text()) < value_of(Text_pvfo_t0.Text()))
+    if (Value_of(Text_pvfo_t1.Text()) < Value_of(Text_pvfo_t0.Text()))
         Text_pvfo_t1.Text(Text_pvfo_t0.Text());
 }
 
 void Settings_variant::Text_pvfo_d1_LostFocus() {
-    const double rl = value_of(Text_pvfo_d0.Text()), rh = value_of(Text_pvfo_d1.Text());
-    const double th = value_of(Text_pvfo_t1.Text());
+    const double rl = Value_of(Text_pvfo_d0.Text()), rh = Value_of(Text_pvfo_d1.Text());
+    const double th = Value_of(Text_pvfo_t1.Text());
     if (rh > d_.Freq_max - 1 || rl > rh) {
-        if (rh > d_.Freq_max - 1)
-            Warn("上限接收频率不可大于本机最高工作频率",
-                 "Receive frequency of upper limit can't more than the highest of work frequency. ",
-                 "Operate Prompt");
-        else
-            Warn("上限接收频率不可小于下限接收频率",
-                 "Receive frequency of upper limit can't less than receive frequency of lower "
-                 "limit.",
-                 "Operate Prompt");
+        Say(app_, rh > d_.Freq_max - 1 ? kRxHighAboveWork : kRxHighBelowLow);
         Reset_rx_range();
         Text_pvfo_d1.SetFocus();
         return;
     }
     if (th > rh) Text_pvfo_t1.Text(Text_pvfo_d1.Text());
-    if (value_of(Text_pvfo_t1.Text()) < value_of(Text_pvfo_t0.Text()))
+    if (Value_of(Text_pvfo_t1.Text()) < Value_of(Text_pvfo_t0.Text()))
         Text_pvfo_t1.Text(Text_pvfo_t0.Text());
 }
 
 void Settings_variant::Text_pvfo_t0_LostFocus() {
-    const double rl = value_of(Text_pvfo_d0.Text()), tl = value_of(Text_pvfo_t0.Text());
-    const double th = value_of(Text_pvfo_t1.Text());
+    const double rl = Value_of(Text_pvfo_d0.Text()), tl = Value_of(Text_pvfo_t0.Text());
+    const double th = Value_of(Text_pvfo_t1.Text());
     if (th < tl) {
-        Warn("下限发射频率不可大于上限发射频率",
-             "Transmit frequency of lower limit can't more than transmit frequency of upper "
-             "limit.",
-             "Operate Prompt");
+        Say(app_, kTxLowAboveHigh);
         Text_pvfo_t0.Text(Text_pvfo_t1.Text());
         Text_pvfo_t0.SetFocus();
     } else if (rl > tl) {
-        Warn("下限发射频率不可小于下限接收频率",
-             "Transmit frequency of lower limit can't less than receive frequency of lower "
-             "limit's.",
-             "Operate Prompt");
+        Say(app_, kTxLowBelowRx);
         Text_pvfo_t0.SetFocus();
     }
 }
 
 void Settings_variant::Text_pvfo_t1_LostFocus() {
-    const double rh = value_of(Text_pvfo_d1.Text()), tl = value_of(Text_pvfo_t0.Text());
-    const double th = value_of(Text_pvfo_t1.Text());
+    const double rh = Value_of(Text_pvfo_d1.Text()), tl = Value_of(Text_pvfo_t0.Text());
+    const double th = Value_of(Text_pvfo_t1.Text());
     if (rh < th) {
-        Warn("上限发射频率不可大于上限接收频率",
-             "Transmit frequency of upper limit can't more than receive frequency of upper "
-             "limit.",
-             "Operate Prompt");
+        Say(app_, kTxHighAboveRx);
         Text_pvfo_t1.Text(Text_pvfo_d1.Text());
         Text_pvfo_t1.SetFocus();
     } else if (tl > th) {
-        Warn("上限发射频率不可小于下限发射频率",
-             "Transmit frequency of upper limit can't less than transmit frequency of lower "
-             "limit. ",
-             "Operate Prompt");
+        Say(app_, kTxHighBelowLow);
         Text_pvfo_t1.Text(Text_pvfo_t0.Text());
         Text_pvfo_t1.SetFocus();
     }
@@ -1287,13 +707,10 @@ void Settings_variant::Text_pvfo_t1_LostFocus() {
 
 // --- the link ------------------------------------------------------------------------------------
 
-xfer::Profile Settings_variant::Link_profile() {
-    return xfer::Digit_ident_profile(app_);
-}
-
 void Settings_variant::Command_read_Click() {
     if (link_.Refuse_if_busy()) return;
-    xfer::Read_plan plan = xfer::Editor_reads(kReadAddresses, d_.Rx_image, kBase);
+    xfer::Read_plan plan =
+        xfer::Editor_reads({kReadBlocks.begin(), kReadBlocks.end()}, d_.Rx_image, kBase);
     plan.on_complete = [this] { Rx_frames_to_image(); };
     link_.Read(std::move(plan));
 }
@@ -1313,8 +730,7 @@ void Settings_variant::Command_Write_Click() {
     link_.Write(std::move(plan));
 }
 
-// --- the settings copy file
-// ------------------------------------------------------------------------
+// --- the settings copy file ----------------------------------------------------------------------
 
 void Settings_variant::Command_open_Click() {
     if (!link_.Refuse_if_busy()) files::Show_request_dialog<Form_open_menu>(app_, *this);
@@ -1324,12 +740,6 @@ void Settings_variant::Command_save_Click() {
     if (!link_.Refuse_if_busy()) files::Show_request_dialog<Form_save_menu>(app_, *this);
 }
 
-void Settings_variant::Timer4_Timer() {
-    files::Poll_requests(d_, *this, files::Request_pair::Menu,
-                         {[this](const std::string& p) { File_load_option(p); },
-                          [this](const std::string& p) { File_save_option(p); }});
-}
-
 // The whole file is read and checked before a staging cell changes.
 void Settings_variant::File_load_option(const std::string& path) {
     const files::File_error e = files::Load_rows(path, d_.Stage_image, 0, kFileRows, 16, 0, 255);
@@ -1337,16 +747,13 @@ void Settings_variant::File_load_option(const std::string& path) {
     Show_option_para();
     Show_vfo(0, kTransmitVfoRow[0]);
     Show_vfo(1, kTransmitVfoRow[1]);
-    Warn("可选参数从文件调入成功 ！", "Succeed fold the optional parameters from file.",
-         "Operate Prompt");
-    ProgressBar1.Visible(false);
-    ProgressBar1.Value(0);
-    Label_tr_count.Caption("");
+    Say(app_, kFileLoaded);
+    Reset_progress();
 }
 
 void Settings_variant::File_save_option(const std::string& path) {
     Collect_option_para();
     const files::File_error e = files::Save_rows(path, d_.Stage_image, 0, kFileRows, 16);
     if (e != files::File_error::None) return Say(app_, files::Failure_box(e));
-    Warn("可选参数保存完毕 ！", "Complete storing optional parameters.", "Operate Prompt");
+    Say(app_, kFileSaved);
 }

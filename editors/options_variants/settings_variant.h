@@ -3,19 +3,19 @@
 // values; the staging table Stage_image (never the radio image) takes what a read brings and
 // what a write or a save sends, and the window has its own block transfer and settings copy
 // file. frm_Adj_Mod and frm_Adj_Tune are this one window under two names: each has its own
-// controls, link and timers, and both share Stage_image and the file requests.
+// controls, link and timers, and both share Stage_image and the file requests. Its field map
+// and lists stand in variant_fields.h, its design in variant_layout.h.
+// Nothing in the program opens either window: only a direct load (app.Load<frm_Adj_Mod>()),
+// as the tests and the screenshot tool make, shows one.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "link/transfer.h"
-#include "platform/serial/mscomm.h"
+#include "link/radio_window.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 #include "shell/app.h"
 
-class Settings_variant : public ui::Form {
+class Settings_variant : public Radio_window {
 public:
     // --- left column ---------------------------------------------------------------------
     ui::Frame Frame1;
@@ -83,14 +83,10 @@ public:
     ui::Label Label_rf, Label_rt, Label_mhz_rx, Label_tf, Label_tt, Label_mhz_tx;
     ui::TextBox Text_pvfo_d0, Text_pvfo_d1, Text_pvfo_t0, Text_pvfo_t1;
 
-    // --- status and buttons -----------------------------------------------------------------
-    ui::ProgressBar ProgressBar1;
-    ui::Label Label_tr_count;
+    // --- buttons -----------------------------------------------------------------------------
     ui::CommandButton Command_read, Command_Write, Command_def, Command_save, Command_open,
         Command_close;
-    ui::Timer Timer1, Timer2, Timer3;
     ui::Timer Timer4;  // the settings-file poll, every 500 ms while the window is open
-    serial::MSComm MSC;
 
     // -1 after a key in one of the four tone lists, 0 after their next Change.
     vq::Cell Tone_key_flag = 0;
@@ -104,12 +100,9 @@ public:
     // Every list refilled in the language in force, every control at the window's default.
     void Fill_option_lists();
 
-    // The settings copy file: the poll of the requests, the load and the save.
-    void Timer4_Timer();
+    // The settings copy file (its requests polled on Timer4): the load and the save.
     void File_load_option(const std::string& path);
     void File_save_option(const std::string& path);
-
-    const xfer::Transfer& link() const { return link_; }
 
     // Buttons.
     void Command_read_Click();
@@ -139,7 +132,6 @@ private:
     // else the link stopped and the settings-file dialogs closed.
     bool Form_Unload() override;
 
-    void Lay_out();
     void Label_window();
     void Place_window();
     void Wire();
@@ -158,14 +150,7 @@ private:
     void Combo_tone_Change(ui::ComboBox& list);
 
     bool Chann_total_refused();  // shows the message and puts "128" in when refused
-    void Warn(const char* chinese, const char* english, const char* english_title);
     void Reset_rx_range();
-
-    xfer::Profile Link_profile();
-
-    App& app_;
-    vq::RadioData& d_;
-    xfer::Transfer link_;
 };
 
 class frm_Adj_Mod final : public Settings_variant {

@@ -172,7 +172,7 @@ TEST_F(CopyFile, OneTickLoadsThenSavesTheRequestsOfThisWindowsDialogs) {
     Settings_variant& tune = open<frm_Adj_Tune>();
     files::Raise(d(), files::Request::Menu_open, w().name(), from);
     files::Raise(d(), files::Request::Menu_save, w().name(), to);
-    w().Timer4_Timer();
+    w().Timer4.Tick();
     EXPECT_EQ(d().Menu_open_req, 0);
     EXPECT_EQ(d().Menu_save_req, 0);
     EXPECT_EQ(box_texts(),
@@ -183,7 +183,7 @@ TEST_F(CopyFile, OneTickLoadsThenSavesTheRequestsOfThisWindowsDialogs) {
     // A request of the other window's dialog waits for that window's tick.
     files::Raise(d(), files::Request::Menu_save, tune.name(), to);
     h.host.clear_log();
-    w().Timer4_Timer();
+    w().Timer4.Tick();
     EXPECT_EQ(d().Menu_save_req, -1);
     h.advance(500);
     EXPECT_EQ(d().Menu_save_req, 0);
