@@ -395,15 +395,7 @@ void frm_option::Show_settings() {
     for (const Flag_check& c : kFlagChecks)
         if (flags & c.mask) (this->*c.box).Value(1);
 
-    const std::pair<ui::ComboBox*, Cell> step7[] = {
-        {&Combo_MDF_A, d_.Para_mdf_a},   {&Combo_MDF_B, d_.Para_mdf_b},
-        {&Combo_dtmfst, d_.Para_dtmfst}, {&Combo_abr, d_.Para_abr},
-        {&Combo_voice, d_.Para_voice},   {&Combo_wt_led, d_.Para_wt_led},
-        {&Combo_rx_led, d_.Para_rx_led}, {&Combo_tx_led, d_.Para_tx_led},
-        {&Combo_ste, d_.Para_ste},       {&Combo_Rp_Ste, d_.Para_rp_ste},
-        {&Combo_RPT_RL, d_.Para_rpt_rl}, {&Combo_sc_rev, d_.Para_sc_rev},
-        {&Combo_ptt_id, d_.Para_ptt_id}, {&Combo_ptt_lt, d_.Para_ptt_lt}};
-    for (auto [list, para] : step7) Show_list(*list, para);
+    for (const Shown_list& l : kListsAfterFlags) Show_list(this->*l.list, l.para);
 
     Show_check(Check_Lock, d_.Para_lock);
     const bool vox = p[d_.Para_autolk] != 0;
@@ -412,11 +404,7 @@ void frm_option::Show_settings() {
     Show_check(Check_bcl, d_.Para_bcl);
     Show_check(Check_Beep, d_.Para_beep);
 
-    const std::pair<ui::ComboBox*, Cell> step11[] = {
-        {&Combo_save, d_.Para_save},       {&Combo_ponmsg, d_.Para_ponmsg},
-        {&Combo_roger, d_.Para_roger},     {&Combo_Tdr_ab, d_.Para_tdr_ab},
-        {&Combo_AL_Mode, d_.Para_al_mode}, {&Combo_pri, d_.Para_pri}};
-    for (auto [list, para] : step11) Show_list(*list, para);
+    for (const Shown_list& l : kListsLast) Show_list(this->*l.list, l.para);
 }
 
 void frm_option::Show_list(ui::ComboBox& list, Cell para) {

@@ -79,6 +79,32 @@ constexpr std::array<Settings_list, 23> kSettingsLists{{
      }},
 }};
 
+constexpr std::array<Shown_list, 14> kListsAfterFlags{{
+    {&frm_option::Combo_MDF_A, RadioData::Para_mdf_a},
+    {&frm_option::Combo_MDF_B, RadioData::Para_mdf_b},
+    {&frm_option::Combo_dtmfst, RadioData::Para_dtmfst},
+    {&frm_option::Combo_abr, RadioData::Para_abr},
+    {&frm_option::Combo_voice, RadioData::Para_voice},
+    {&frm_option::Combo_wt_led, RadioData::Para_wt_led},
+    {&frm_option::Combo_rx_led, RadioData::Para_rx_led},
+    {&frm_option::Combo_tx_led, RadioData::Para_tx_led},
+    {&frm_option::Combo_ste, RadioData::Para_ste},
+    {&frm_option::Combo_Rp_Ste, RadioData::Para_rp_ste},
+    {&frm_option::Combo_RPT_RL, RadioData::Para_rpt_rl},
+    {&frm_option::Combo_sc_rev, RadioData::Para_sc_rev},
+    {&frm_option::Combo_ptt_id, RadioData::Para_ptt_id},
+    {&frm_option::Combo_ptt_lt, RadioData::Para_ptt_lt},
+}};
+
+constexpr std::array<Shown_list, 6> kListsLast{{
+    {&frm_option::Combo_save, RadioData::Para_save},
+    {&frm_option::Combo_ponmsg, RadioData::Para_ponmsg},
+    {&frm_option::Combo_roger, RadioData::Para_roger},
+    {&frm_option::Combo_Tdr_ab, RadioData::Para_tdr_ab},
+    {&frm_option::Combo_AL_Mode, RadioData::Para_al_mode},
+    {&frm_option::Combo_pri, RadioData::Para_pri},
+}};
+
 constexpr std::array<Byte_check, 4> kByteChecks{{
     {&frm_option::Check_tdr, RadioData::Para_tdr},
     {&frm_option::Check_Beep, RadioData::Para_beep},

@@ -33,6 +33,15 @@ struct Settings_list {
 // In the order the lists are filled.
 extern const std::array<Settings_list, 23> kSettingsLists;
 
+// Lists that the display sets in a run of their own, with their bytes: those after the flag
+// boxes and those it sets last, each in the display's order.
+struct Shown_list {
+    ui::ComboBox frm_option::*list;
+    Cell para;
+};
+extern const std::array<Shown_list, 14> kListsAfterFlags;
+extern const std::array<Shown_list, 6> kListsLast;
+
 // Check boxes that store a whole byte: 1 checked, 0 otherwise.
 struct Byte_check {
     ui::CheckBox frm_option::*box;
