@@ -5,8 +5,7 @@
 // file. frm_Adj_Mod and frm_Adj_Tune are this one window under two names: each has its own
 // controls, link and timers, and both share Stage_image and the file requests. Its field map
 // and lists stand in variant_fields.h, its design in variant_layout.h.
-// Nothing in the program opens either window: only a direct load (app.Load<frm_Adj_Mod>()),
-// as the tests and the screenshot tool make, shows one.
+// Nothing in the program opens either window: a test or a tool loads one with app.Load<W>().
 #pragma once
 
 #include <string>
