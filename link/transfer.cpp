@@ -95,9 +95,7 @@ Profile Whole_radio_profile() {
                     {{"向对讲机写入参数完毕 ！", "Complete writing parameters to the transceiver."},
                      texts::kPromptCapital},
                     {"参数写入完毕 ！", "Complete writing parameters "}};
-    p.failure =
-        Failure_report{true, kFailed, false,
-                       Bilingual{"与对讲机通讯故障 ！", "Communication fault."}, std::nullopt};
+    p.failure = Failure_report{true, kFailed, false, texts::kCommFault, std::nullopt};
     return p;
 }
 
