@@ -84,14 +84,17 @@ void Binding::show_common() {
     QWidget* w = widget_;
     QWidget* parent = window_.parent_for(control_);
     if (parent != nullptr && w->parentWidget() != parent) w->setParent(parent);
-    const QRect g = geometry_px();
-    if (w->geometry() != g) w->setGeometry(g);
+    place(geometry_px());
     w->setEnabled(control_.Enabled());
     const QString tip = qs(control_.ToolTipText());
     if (w->toolTip() != tip) w->setToolTip(tip);
     show_font();
     show_colours();
     if (w->isHidden() == control_.Visible()) w->setVisible(control_.Visible());
+}
+
+void Binding::place(const QRect& g) {
+    if (widget_->geometry() != g) widget_->setGeometry(g);
 }
 
 void Binding::show_font() {

@@ -48,6 +48,8 @@ protected:
     // Parent, geometry, enabled, tooltip, font, colours, visibility; bars override it.
     virtual void show_common();
     virtual QRect geometry_px() const;
+    // Gives the widget the control's rectangle (show_common).
+    virtual void place(const QRect& g);
 
 private:
     void show_font();

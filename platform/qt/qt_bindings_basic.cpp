@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/qt/qt_binding.h"
 #include "platform/qt/qt_form_window.h"
@@ -65,28 +66,54 @@ public:
     }
 
 private:
+    void place(const QRect& g) override { design_ = g; }  // fitted in show_state
+    // Only what changed is set: each of these redraws the label, even with its old value.
     void show_state() override {
         const QString text = label_text(c_.Caption());
         if (label_->text() != text) label_->setText(text);
         label_->setAlignment(horizontal(c_.Alignment()) | Qt::AlignTop);
-        label_->setWordWrap(c_.WordWrap());
-        label_->setFrameStyle(c_.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        fit_height();
+        if (label_->wordWrap() != c_.WordWrap()) label_->setWordWrap(c_.WordWrap());
+        const int frame = c_.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
+        if (label_->frameStyle() != frame) label_->setFrameStyle(frame);
+        fit();
     }
-    // A label as high as its text needs in the label's real font, when its design height
-    // is less (descenders would be cut off); it grows downwards.
-    void fit_height() {
-        if (label_->text().isEmpty()) return;
-        const int need = label_->wordWrap() ? label_->heightForWidth(label_->width())
-                                            : label_->sizeHint().height();
-        if (need > label_->height()) label_->resize(label_->width(), need);
+    // The design rectangle, as high as the text needs in the label's real font when its
+    // design height is less (descenders would be cut off); it grows downwards. The size is
+    // fixed, so that a new text asks for no layout of the window around the label.
+    void fit() {
+        const Fitted now{label_->text(),       label_->alignment(), label_->wordWrap(),
+                         label_->frameStyle(), label_->font(),      design_};
+        if (fitted_ && *fitted_ == now) return;
+        fitted_ = now;
+        // Measured at the design size: a label reports at least its minimum height.
+        fix_size(design_.size());
+        QRect want = design_;
+        if (!label_->text().isEmpty())
+            want.setHeight(std::max(want.height(), label_->heightForWidth(want.width())));
+        fix_size(want.size());
+        if (label_->geometry() != want) label_->setGeometry(want);
+    }
+    void fix_size(const QSize& s) {
+        if (label_->minimumSize() != s || label_->maximumSize() != s) label_->setFixedSize(s);
     }
     bool eventFilter(QObject*, QEvent* e) override {
         if (is_click(e)) deliver([this] { c_.user_click(); });
         return false;
     }
+    // What the fitted size depends on.
+    struct Fitted {
+        QString text;
+        Qt::Alignment alignment;
+        bool wrap;
+        int frame;
+        QFont font;
+        QRect design;
+        bool operator==(const Fitted&) const = default;
+    };
     ui::Label& c_;
     QLabel* label_;
+    QRect design_;
+    std::optional<Fitted> fitted_;
 };
 
 // --- CommandButton -----------------------------------------------------------------------

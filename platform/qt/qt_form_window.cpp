@@ -37,9 +37,12 @@ protected:
 using MainWindowWidget = AskingClose<QMainWindow>;
 using SubWindowWidget = AskingClose<QMdiSubWindow>;
 
-// The client area of a child window; keys that no control took come here.
+// The client area of a child window; keys that no control took come here. It fills its
+// own background (the colour its window's frame fills it with anyway), so that a control
+// that changes repaints the page under it and not the whole window with its title bar.
 class FormPage final : public QWidget {
 public:
+    FormPage() { setAutoFillBackground(true); }
     std::function<bool(QKeyEvent*)> on_key;
 
 protected:

@@ -1,0 +1,140 @@
+// What a change of a control costs on the Qt front end (offscreen, painting into the
+// backing store): only the changed control is redrawn, a new label text lays nothing out,
+// a refresh that changes nothing visible redraws nothing.
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QObject>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/qt/qt_frontend.h"
+#include "platform/qt/qt_program.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
+#include "platform/ui/host.h"
+
+namespace {
+
+class Workspace : public ui::Form {
+public:
+    explicit Workspace(ui::Host& h) : ui::Form(h, "Workspace", ui::FormKind::MdiParent) {}
+    void Form_Load() override {
+        Picture("workspace");
+        Move(0, 0, 12000, 9000);
+    }
+};
+
+// A transfer window in small: a progress bar over a status label.
+class Progress : public ui::Form {
+public:
+    explicit Progress(ui::Host& h)
+        : ui::Form(h, "Progress"), ProgressBar1(*this, "ProgressBar1"), Label1(*this, "Label1") {}
+    void Form_Load() override {
+        BorderStyle(ui::Border::FixedSingle);
+        Move(600, 600, 6000, 2400);
+        ProgressBar1.Move(240, 240, 5400, 300);
+        Label1.Move(240, 720, 5400, 300);
+        Label1.Alignment(ui::Align::Center);
+        Label1.WordWrap(true);
+        Label1.Caption("正在读取 1");
+    }
+    ui::ProgressBar ProgressBar1;
+    ui::Label Label1;
+};
+
+// Counts the events of the watched kinds that each watched object receives.
+class Counter final : public QObject {
+public:
+    void watch(QObject* o) { o->installEventFilter(this); }
+    int count(QObject* o, QEvent::Type t) const {
+        auto it = seen_.find({o, t});
+        return it == seen_.end() ? 0 : it->second;
+    }
+    void clear() { seen_.clear(); }
+
+private:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        ++seen_[{o, e->type()}];
+        return false;
+    }
+    std::map<std::pair<QObject*, QEvent::Type>, int> seen_;
+};
+
+class QtRepaintTest : public ::testing::Test {
+protected:
+    QtRepaintTest() : program(argc, argv) {
+        host().load<Workspace>([this] { return std::make_unique<Workspace>(host()); });
+        form = &host().load<Progress>([this] { return std::make_unique<Progress>(host()); });
+        program.frontend().show_main_window();
+        program.process_events();
+        label = qobject_cast<QLabel*>(program.frontend().widget(form->Label1));
+        sub = program.frontend().sub_window(*form);
+        viewport = program.frontend().mdi_area()->viewport();
+        for (QObject* o : {static_cast<QObject*>(label), static_cast<QObject*>(label->parent()),
+                           static_cast<QObject*>(sub), static_cast<QObject*>(viewport)}) {
+            counter.watch(o);
+        }
+    }
+    ui::Host& host() { return program.host(); }
+    int paints(QObject* o) const { return counter.count(o, QEvent::Paint); }
+
+    int argc = 1;
+    char name[8] = "test_qt";
+    char* argv[2] = {name, nullptr};
+    qtfront::Program program;
+    Progress* form = nullptr;
+    QLabel* label = nullptr;
+    QMdiSubWindow* sub = nullptr;
+    QWidget* viewport = nullptr;
+    Counter counter;
+};
+
+TEST_F(QtRepaintTest, ANewLabelTextRedrawsTheLabelAloneAndLaysNothingOut) {
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(sub, nullptr);
+    counter.clear();
+    form->Label1.Caption("正在读取 2");
+    form->ProgressBar1.Value(50);
+    program.process_events();
+    EXPECT_EQ(label->text().toStdString(), "正在读取 2");
+    EXPECT_GE(paints(label), 1);
+    EXPECT_EQ(paints(sub), 0);       // its frame and title bar stay as they are
+    EXPECT_EQ(paints(viewport), 0);  // and so does the background picture
+    EXPECT_EQ(counter.count(label->parent(), QEvent::LayoutRequest), 0);
+}
+
+TEST_F(QtRepaintTest, ARefreshThatChangesNothingVisibleRedrawsNothing) {
+    counter.clear();
+    form->Label1.ToolTipText("tip");  // the label is refreshed; what it shows stays
+    program.process_events();
+    EXPECT_EQ(label->toolTip().toStdString(), "tip");
+    EXPECT_EQ(paints(label), 0);
+    EXPECT_EQ(counter.count(label->parent(), QEvent::LayoutRequest), 0);
+}
+
+TEST_F(QtRepaintTest, ALabelTooLowForItsTextStillGrowsAndShrinksBack) {
+    const int design = label->height();
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += "word ";
+    form->Label1.Caption(words);  // several lines at this width
+    program.process_events();
+    const int grown = label->height();
+    EXPECT_GT(grown, design);
+    form->Label1.WordWrap(false);  // one line, cut off at the right
+    program.process_events();
+    EXPECT_EQ(label->height(), design);
+    form->Label1.WordWrap(true);
+    program.process_events();
+    EXPECT_EQ(label->height(), grown);
+    form->Label1.Caption("1");
+    program.process_events();
+    EXPECT_EQ(label->height(), design);
+}
+
+}  // namespace
