@@ -24,6 +24,8 @@ public:
     void sync();
 
 private:
+    class Inside;
+    void changed();
     void arm();
     void watch();
     void run();
@@ -33,6 +35,15 @@ private:
     QtFrontend& frontend_;
     QTimer timer_;
     bool stalled_ = false;  // due events could not run (a message box holds the loop)
+    struct Armed {
+        loop::Millis due = 0;
+        bool stalled = false;
+        bool operator==(const Armed&) const = default;
+    };
+    Armed armed_;           // what the running timer was set for
+    int inside_ = 0;        // running the loop's events or a descriptor's callback
+    bool pending_ = false;  // the loop changed meanwhile: sync() once they are done
+    // One per descriptor ever watched; disabled while it is not watched.
     std::map<int, QSocketNotifier*> notifiers_;
 };
 
