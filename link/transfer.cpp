@@ -342,6 +342,17 @@ void Transfer::Timer1_Timer() {
     Arm(c_.Timer2, p_.timer2_last_ms);
     c_.Timer1.Enabled(false);
     Frame_sent = true;
+    c_.MSC.Awaiting(Reply_length());
+}
+
+// The bytes the link waits for once the frame on the line has gone.
+int Transfer::Reply_length() const {
+    if (Link_ok_) {
+        if (Write_mode || Frame_no >= read_.steps.size()) return 1;
+        return read_.steps[Frame_no].reply_length;
+    }
+    if (p_.handshake == Handshake::Identification) return p_.ident.length;
+    return Link_state == 1 ? kIdentLength : 1;
 }
 
 // The response timeout: fires once.

@@ -251,6 +251,7 @@ private:
     void Comm_start(bool write);
     void Port_open();
     void Send_start(std::vector<Byte> frame);
+    int Reply_length() const;
     void Arm(ui::Timer& t, int ms);
     void Close_port();
     std::vector<Byte> Take(int n);

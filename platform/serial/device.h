@@ -48,6 +48,10 @@ public:
     // Waits, for a bounded time, until the bytes written have left.
     virtual void drain() = 0;
     virtual bool gone() const = 0;
+    // The reader waits for this many more bytes: until they can have come at the line
+    // rate, the device need not look at the line for each of them. A hint only: every
+    // byte is still handed over, none later than the line needs to bring the rest.
+    virtual void expect(int bytes) { (void)bytes; }
 };
 
 class Ports {

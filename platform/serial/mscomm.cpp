@@ -98,6 +98,10 @@ std::vector<Byte> MSComm::Input() {
     return out;
 }
 
+void MSComm::Awaiting(int n) {
+    if (device_) device_->expect(std::max(n - InBufferCount(), 0));
+}
+
 void MSComm::received(std::span<const Byte> bytes) {
     loop::EventLoop& loop = host().loop();
     for (Byte b : bytes) {

@@ -56,6 +56,9 @@ public:
     void Output(const std::vector<Byte>& bytes);
     // Takes up to InputLen bytes (all with InputLen 0) from the input buffer.
     std::vector<Byte> Input();
+    // The reader waits until the input buffer holds n bytes (a reply of known length): the
+    // device may then look at the line less often while they come. Changes no event.
+    void Awaiting(int n);
 
     int CommEvent() const { return comm_event_; }
     ui::Event<> OnComm;

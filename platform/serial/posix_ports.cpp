@@ -8,6 +8,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -78,10 +79,18 @@ void make_raw(int fd, const Line_settings& s) {
     ::tcflush(fd, TCIOFLUSH);
 }
 
+// The time one byte takes on the line: a start bit, the data bits, the parity bit and
+// the stop bits.
+loop::Millis line_ms(int bytes, const Line_settings& s) {
+    const long long bits = 1 + s.data_bits + (s.parity != 'N' ? 1 : 0) + s.stop_bits;
+    const long long micros = bytes * bits * 1'000'000LL / s.baud;
+    return static_cast<loop::Millis>((micros + 999) / 1000);
+}
+
 class Posix_device final : public Device {
 public:
-    Posix_device(int fd, loop::EventLoop& loop, Receiver on_bytes)
-        : fd_(fd), loop_(loop), on_bytes_(std::move(on_bytes)) {
+    Posix_device(int fd, const Line_settings& settings, loop::EventLoop& loop, Receiver on_bytes)
+        : fd_(fd), settings_(settings), loop_(loop), on_bytes_(std::move(on_bytes)) {
         watch();
     }
     ~Posix_device() override {
@@ -95,9 +104,11 @@ public:
     void write(std::span<const Byte> bytes) override;
     void drain() override;
     bool gone() const override { return gone_; }
+    void expect(int bytes) override { expected_ = bytes; }
 
 private:
     void readable();
+    loop::Millis next_look(int taken);
     void watch() {
         watch_ = loop_.watch_fd(fd_, [this] { readable(); });
     }
@@ -110,10 +121,12 @@ private:
         watch_ = 0;
     }
     int fd_;
+    Line_settings settings_;
     loop::EventLoop& loop_;
     Receiver on_bytes_;
     loop::EventLoop::Handle watch_ = 0;
     loop::EventLoop::Handle gather_ = 0;  // pending look at the bytes arrived meanwhile
+    int expected_ = 0;                    // bytes the reader still waits for; 0: not known
     bool gone_ = false;
 };
 
@@ -149,12 +162,20 @@ void Posix_device::drain() {
     }
 }
 
-// Bytes are gathered: once some have come, the device is looked at again a few
-// milliseconds later instead of at every byte, so a reply arriving at the line rate
-// costs a few wake-ups rather than one per byte. The first byte after a quiet line is
-// taken at once; the last of a reply waits at most kGatherMs.
-void Posix_device::readable() {
+// Bytes are gathered: once some have come, the device is looked at again later instead of
+// at every byte, so a reply arriving at the line rate costs a few wake-ups rather than one
+// per byte. The first byte after a quiet line is taken at once. While the reader waits for
+// a known number of bytes, the next look comes when the line can have brought them all;
+// once they are in, the line is watched again at once. Otherwise the last byte of a burst
+// waits at most kGatherMs.
+loop::Millis Posix_device::next_look(int taken) {
     constexpr loop::Millis kGatherMs = 3;
+    if (expected_ <= 0) return kGatherMs;
+    expected_ = std::max(expected_ - taken, 0);
+    return expected_ == 0 ? 0 : line_ms(expected_, settings_);
+}
+
+void Posix_device::readable() {
     constexpr int kMaxPerCall = 4096;  // a flood cannot starve the rest of the loop
     std::array<Byte, 256> buf{};
     int total = 0;
@@ -173,8 +194,10 @@ void Posix_device::readable() {
         }
     }
     if (total == 0 || gone_ || gather_ != 0) return;
+    const loop::Millis wait = next_look(total);
+    if (wait == 0) return;  // all the reader waits for is in: the line stays watched
     unwatch();
-    gather_ = loop_.schedule(loop_.now() + kGatherMs, [this] {
+    gather_ = loop_.schedule(loop_.now() + wait, [this] {
         gather_ = 0;
         watch();
         readable();
@@ -211,7 +234,7 @@ std::unique_ptr<Device> Posix_ports::open(int port, const Line_settings& setting
         ::close(fd);
         throw;
     }
-    return std::make_unique<Posix_device>(fd, loop, std::move(on_bytes));
+    return std::make_unique<Posix_device>(fd, settings, loop, std::move(on_bytes));
 }
 
 }  // namespace serial

@@ -2,8 +2,11 @@
 // radio emulator behind a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "link/form_comm_read.h"
 #include "link/form_comm_write.h"
@@ -68,6 +71,42 @@ TEST_F(PtyProgram, HeldAndVanishingDevice) {
     pty.hang_up();
     ASSERT_TRUE(run_until_box(linktest::kFailBox));
     EXPECT_FALSE(host.find<Form_Comm_Read>()->MSC.PortOpen());
+}
+
+// A reader that says how many bytes it waits for still gets every byte, in order: those
+// that come in parts, those beyond what it waited for, and those of a reply that stays
+// short.
+TEST(PtyDevice, AnAwaitedReplyLosesNoByte) {
+    loop::SteadyClock clock;
+    loop::EventLoop loop{clock};
+    emu::Pty_pair pty;
+    std::vector<emu::Byte> got;
+    serial::Posix_ports ports([&](int) { return pty.slave_path(); });
+    auto device = ports.open(1, {}, loop, [&](std::span<const emu::Byte> bytes) {
+        got.insert(got.end(), bytes.begin(), bytes.end());
+    });
+    const auto send = [&](std::vector<emu::Byte> bytes) {
+        ASSERT_EQ(::write(pty.master(), bytes.data(), bytes.size()),
+                  static_cast<ssize_t>(bytes.size()));
+    };
+    const auto run_until = [&](std::size_t n) {
+        for (int i = 0; i < 100 && got.size() < n; ++i) loop.run_real_for(10);
+    };
+
+    device->expect(10);
+    send({1, 2, 3, 4});
+    loop.run_real_for(5);
+    send({5, 6, 7, 8, 9, 10, 11});  // one more than awaited
+    run_until(11);
+    device->expect(5);
+    send({12, 13});  // the rest never comes
+    run_until(13);
+    send({14});
+    run_until(14);
+
+    std::vector<emu::Byte> want;
+    for (emu::Byte b = 1; b <= 14; ++b) want.push_back(b);
+    EXPECT_EQ(got, want);
 }
 
 }  // namespace
