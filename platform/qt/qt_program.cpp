@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QScreen>
+#include <QThreadPool>
 
 #include "platform/loop/event_loop.h"
 #include "platform/qt/qt_frontend.h"
@@ -26,14 +27,29 @@ QApplication& set_up(QApplication& app) {
     QApplication::setFont(default_font());
     QApplication::setWindowIcon(window_icon());
     QApplication::setQuitOnLastWindowClosed(false);  // the host decides when the program ends
+    // The raster engine hands a large antialiased fill (a progress bar's) to the global
+    // pool in parts; for the program's small controls the hand-offs cost more than the
+    // fill. One worker keeps a repaint to one wake-up. Nothing else of ours uses the pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     return app;
 }
+
+// Settings of the window system's plugin, made before the application connects.
+struct Display_tuning {
+    Display_tuning() {
+        // A shared-memory flush makes the next repaint wait for the X server first: one
+        // round trip per progress step of a transfer. The program's repaints are small,
+        // so their pixels go over the connection instead. A user's own setting stands.
+        if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    }
+};
 
 }  // namespace
 
 struct Program::Impl {
     Impl(int& argc, char** argv) : app(argc, argv) { set_up(app); }
 
+    Display_tuning tuning;  // before app
     QApplication app;
     loop::SteadyClock clock;
     loop::EventLoop loop{clock};
