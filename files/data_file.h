@@ -14,7 +14,7 @@
 // is followed). A target the user may not write is not saved over.
 //
 // Example, an editor's load of 16 lines of 16 values into Adj_data lines 0..15, and its
-// failure box (shown with Say, shell/say.h):
+// failure box (shown with Say, shell/app.h):
 //     if (auto e = files::Load_rows(path, d.Adj_data, 0, 16, 16, -32768, 32767); e !=
 //     files::File_error::None)
 //         return Say(app_, files::Failure_box(e));

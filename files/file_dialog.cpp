@@ -4,7 +4,7 @@
 
 #include "files/data_file.h"
 #include "platform/ui/utf8.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace files {
 

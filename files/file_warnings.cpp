@@ -1,7 +1,7 @@
 // The failure box of the file windows (kept apart from the reader and writer, which need
 // no window).
 #include "files/data_file.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace files {
 

@@ -51,7 +51,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 #include "shell/app.h"
-#include "shell/say.h"
 
 class Radio_window : public ui::Form {
 public:

@@ -63,7 +63,7 @@
 #include "platform/ui/controls.h"
 #include "shared/bilingual.h"
 #include "shared/radio_data.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 class App;
 

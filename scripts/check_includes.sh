@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source file of the program includes upwards. The layers, from the bottom:
 # platform (platform/qt the only place that knows Qt), shared, then link, files and editors
-# over the context headers shell/app.h and shell/say.h, and shell on top. Tests, benchmarks
+# over the context header shell/app.h, and shell on top. Tests, benchmarks
 # and tools may include anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,7 +30,7 @@ forbid platform "$above_platform" "platform includes a layer above it"
 forbid shared "$above_shared" "shared includes a layer above it"
 for layer in link files editors; do
   forbid $layer "shell/" "$layer includes the shell beyond its context" \
-    ':\s*#\s*include\s*"shell/(app|say)\.h"'
+    ':\s*#\s*include\s*"shell/app\.h"'
 done
 forbid link "editors/|files/" "link includes files or an editor"
 forbid files "editors/|link/" "files includes link or an editor"

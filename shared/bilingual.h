@@ -6,7 +6,7 @@
 //     Caption(kTitle.in(d_));
 //
 // The texts that several windows say are named once in shared/common_texts.h; a box is shown
-// and a window's caption table is set through shell/say.h.
+// and a window's caption table is set through the context (shell/app.h).
 #pragma once
 
 #include "shared/radio_data.h"

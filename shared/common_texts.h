@@ -2,7 +2,7 @@
 // the name; a text only one window says stays in that window. Spellings that differ by a
 // blank or a capital are different texts of the program and have names of their own.
 //
-//     Say(app_, {vq::texts::kCloseRefused, vq::texts::kPrompt});  // a box (shell/say.h)
+//     Say(app_, {vq::texts::kCloseRefused, vq::texts::kPrompt});  // a box (shell/app.h)
 //     {&frm_x::Command_close, vq::texts::kCloseCaption},           // a caption table's row
 #pragma once
 

@@ -35,3 +35,11 @@ void App::Commit_pending_edits() {
     for (ui::Form* f : host_.open_forms())
         if (auto* holder = dynamic_cast<Pending_edit_holder*>(f)) holder->Commit_pending_edit();
 }
+
+void Say(App& app, const Box& box) {
+    Say(app, box.text.in(app.data()), box.title, box.style);
+}
+
+void Say(App& app, const std::string& text, const vq::Bilingual& title, int style) {
+    app.host().MsgBox(text, style, title.in(app.data()));
+}

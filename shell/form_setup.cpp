@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace {
 

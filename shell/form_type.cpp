@@ -1,7 +1,7 @@
 #include "shell/form_type.h"
 
 #include "shared/model_table.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace {
 

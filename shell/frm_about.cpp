@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "shared/language_texts.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace {
 

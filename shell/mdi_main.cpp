@@ -26,7 +26,7 @@
 #include "shell/form_type.h"
 #include "shell/frm_about.h"
 #include "shell/reopen.h"
-#include "shell/say.h"
+#include "shell/app.h"
 #include "shell/sequences.h"
 
 namespace {

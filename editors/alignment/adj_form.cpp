@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shared/common_texts.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace adj {
 

@@ -5,7 +5,7 @@
 
 #include "editors/alignment/adj_table.h"
 #include "shared/common_texts.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace adj {
 

@@ -5,7 +5,7 @@
 #include "editors/channels/frm_chann.h"
 #include "link/transfer.h"
 #include "shared/common_texts.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace chann {
 

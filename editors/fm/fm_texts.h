@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editors/fm/frm_fm.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace fm {
 

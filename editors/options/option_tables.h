@@ -9,7 +9,7 @@
 
 #include "editors/options/frm_option.h"
 #include "shared/settings_codecs.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace options {
 

@@ -12,7 +12,7 @@
 
 #include "editors/options_variants/settings_variant.h"
 #include "shared/settings_codecs.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace variant {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editors/tones/frm_2tone.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace tones::tone2 {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editors/tones/frm_5tone.h"
-#include "shell/say.h"
+#include "shell/app.h"
 
 namespace tones::tone5 {
 

@@ -16,7 +16,6 @@
 #include "platform/loop/event_loop.h"
 #include "platform/ui/host.h"
 #include "shell/app.h"
-#include "shell/say.h"
 #include "tests/files/temp_dir.h"
 
 namespace {
