@@ -15,21 +15,18 @@ void place_row(ui::Label& label, ui::ComboBox& list, int top, int label_width, i
     list.Move(list_left, top, list_width, 315);
 }
 
-void put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls) {
-    for (ui::Control* c : controls) c->Container(frame);
-}
-
 }  // namespace
 
 void Lay_out(Vfo_panel& v) {
     v.Frame.Visible(false);
-    put_in(v.Frame, {&v.Label_Freq,        &v.Label_Freq_unit, &v.Text_Freq,     &v.Label_Band,
-                     &v.Combo_Band,        &v.Label_Range,     &v.Text_Range,    &v.Label_Txp,
-                     &v.Label_r_ctdcs,     &v.Label_t_ctdcs,   &v.Label_wn,      &v.Label_sft_d,
-                     &v.Label_step,        &v.Combo_txp,       &v.Combo_r_ctdcs, &v.Combo_t_ctdcs,
-                     &v.Combo_wn,          &v.Combo_sft_d,     &v.Combo_step,    &v.Label_Offset,
-                     &v.Label_Offset_unit, &v.Combo_Offset,    &v.Label_Optsig,  &v.Label_S_info,
-                     &v.Label_Spmute,      &v.Combo_Optsig,    &v.Combo_S_info,  &v.Combo_Spmute});
+    ui::Put_in(v.Frame,
+               {&v.Label_Freq,        &v.Label_Freq_unit, &v.Text_Freq,     &v.Label_Band,
+                &v.Combo_Band,        &v.Label_Range,     &v.Text_Range,    &v.Label_Txp,
+                &v.Label_r_ctdcs,     &v.Label_t_ctdcs,   &v.Label_wn,      &v.Label_sft_d,
+                &v.Label_step,        &v.Combo_txp,       &v.Combo_r_ctdcs, &v.Combo_t_ctdcs,
+                &v.Combo_wn,          &v.Combo_sft_d,     &v.Combo_step,    &v.Label_Offset,
+                &v.Label_Offset_unit, &v.Combo_Offset,    &v.Label_Optsig,  &v.Label_S_info,
+                &v.Label_Spmute,      &v.Combo_Optsig,    &v.Combo_S_info,  &v.Combo_Spmute});
     // One row per field, label left of its control.
     struct Row {
         ui::Label* label;
@@ -77,9 +74,9 @@ void Lay_out(frm_option& w) {
     w.Frame_Chann.Visible(false);
 
     // Frame1: time-out, squelch, voice, VOX and VOX enable; the backlight time hidden.
-    put_in(w.Frame1,
-           {&w.Label_Tot, &w.Combo_tot, &w.Label_Sql, &w.Combo_sql, &w.Label_voice, &w.Combo_voice,
-            &w.Label_Vox, &w.Combo_vox, &w.Check_Autolk, &w.Label_Abr, &w.Combo_abr});
+    ui::Put_in(w.Frame1, {&w.Label_Tot, &w.Combo_tot, &w.Label_Sql, &w.Combo_sql, &w.Label_voice,
+                          &w.Combo_voice, &w.Label_Vox, &w.Combo_vox, &w.Check_Autolk, &w.Label_Abr,
+                          &w.Combo_abr});
     place_row(w.Label_Tot, w.Combo_tot, 240, 2160, 2400, 1335);
     place_row(w.Label_Sql, w.Combo_sql, 620, 2160, 2400, 1335);
     place_row(w.Label_voice, w.Combo_voice, 1000, 2160, 2400, 1335);
@@ -90,10 +87,10 @@ void Lay_out(frm_option& w) {
     w.Combo_abr.Visible(false);
 
     // Frame5: battery save, scan with the beep beside it, PTT-ID, its delay and the side tone.
-    put_in(w.Frame5,
-           {&w.Label_save, &w.Combo_save, &w.Label_Scan_rev, &w.Combo_sc_rev, &w.Check_Beep,
-            &w.Label_ptt_id, &w.Combo_ptt_id, &w.Label_Ptt_Lt, &w.Combo_ptt_lt, &w.Label_Stdtmf,
-            &w.Combo_dtmfst, &w.Check_Lock, &w.Check_bcl});
+    ui::Put_in(w.Frame5,
+               {&w.Label_save, &w.Combo_save, &w.Label_Scan_rev, &w.Combo_sc_rev, &w.Check_Beep,
+                &w.Label_ptt_id, &w.Combo_ptt_id, &w.Label_Ptt_Lt, &w.Combo_ptt_lt, &w.Label_Stdtmf,
+                &w.Combo_dtmfst, &w.Check_Lock, &w.Check_bcl});
     place_row(w.Label_save, w.Combo_save, 240, 1320, 1560, 1215);
     place_row(w.Label_Scan_rev, w.Combo_sc_rev, 600, 1320, 1560, 1215);
     w.Check_Beep.Move(2880, 600, 900, 315);
@@ -107,8 +104,9 @@ void Lay_out(frm_option& w) {
     w.Check_bcl.Visible(false);
 
     // Frame6: FM radio, alarm sound and mode, end tone, dual watch with the priority channel.
-    put_in(w.Frame6, {&w.Check_radio, &w.Check_Alarm_Sound, &w.Label_Alarm_mode, &w.Combo_AL_Mode,
-                      &w.Label_roger, &w.Combo_roger, &w.Check_tdr, &w.Combo_pri});
+    ui::Put_in(w.Frame6,
+               {&w.Check_radio, &w.Check_Alarm_Sound, &w.Label_Alarm_mode, &w.Combo_AL_Mode,
+                &w.Label_roger, &w.Combo_roger, &w.Check_tdr, &w.Combo_pri});
     w.Check_radio.Move(120, 240, 3000, 315);
     w.Check_Alarm_Sound.Move(120, 620, 3000, 315);
     place_row(w.Label_Alarm_mode, w.Combo_AL_Mode, 1000, 1500, 1620, 1515);
@@ -118,10 +116,10 @@ void Lay_out(frm_option& w) {
 
     // Frame_band: tail elimination, repeater tails and the OFF/ON switch; the power-on
     // display and the three backlight colours hidden.
-    put_in(w.Frame_band, {&w.Label_ste, &w.Combo_ste, &w.Label_rp_ste, &w.Combo_Rp_Ste,
-                          &w.Label_Rpt_RL, &w.Combo_RPT_RL, &w.Label_TX_Band, &w.Combo_Tdr_ab,
-                          &w.Label_ponmsg, &w.Combo_ponmsg, &w.Label_wt_led, &w.Combo_wt_led,
-                          &w.Label_rx_led, &w.Combo_rx_led, &w.Label_tx_led, &w.Combo_tx_led});
+    ui::Put_in(w.Frame_band, {&w.Label_ste, &w.Combo_ste, &w.Label_rp_ste, &w.Combo_Rp_Ste,
+                              &w.Label_Rpt_RL, &w.Combo_RPT_RL, &w.Label_TX_Band, &w.Combo_Tdr_ab,
+                              &w.Label_ponmsg, &w.Combo_ponmsg, &w.Label_wt_led, &w.Combo_wt_led,
+                              &w.Label_rx_led, &w.Combo_rx_led, &w.Label_tx_led, &w.Combo_tx_led});
     place_row(w.Label_ste, w.Combo_ste, 300, 2040, 2160, 975);
     place_row(w.Label_rp_ste, w.Combo_Rp_Ste, 750, 2040, 2160, 975, 540);  // wraps in English
     place_row(w.Label_Rpt_RL, w.Combo_RPT_RL, 1290, 2040, 2160, 975);
@@ -136,13 +134,13 @@ void Lay_out(frm_option& w) {
     }
 
     // Frame_Mode and Frame_Chann: never shown.
-    put_in(w.Frame_Mode, {&w.Option_freq, &w.Option_chann, &w.Label_Cht, &w.Text_chann_total});
+    ui::Put_in(w.Frame_Mode, {&w.Option_freq, &w.Option_chann, &w.Label_Cht, &w.Text_chann_total});
     w.Option_freq.Move(120, 360, 1080, 315);
     w.Option_chann.Move(1200, 360, 1080, 315);
     w.Label_Cht.Move(2280, 405, 600, 255);
     w.Text_chann_total.Move(2880, 360, 855, 315);
-    put_in(w.Frame_Chann, {&w.Check_chann_menu, &w.Check_chann_init, &w.Check_chann_syn,
-                           &w.Label_MDF_A, &w.Combo_MDF_A, &w.Label_MDF_B, &w.Combo_MDF_B});
+    ui::Put_in(w.Frame_Chann, {&w.Check_chann_menu, &w.Check_chann_init, &w.Check_chann_syn,
+                               &w.Label_MDF_A, &w.Combo_MDF_A, &w.Label_MDF_B, &w.Combo_MDF_B});
     w.Check_chann_menu.Move(120, 240, 1200, 315);
     w.Check_chann_init.Move(1320, 240, 1200, 315);
     w.Check_chann_syn.Move(2520, 240, 1200, 315);

@@ -1,7 +1,6 @@
 #include "editors/options_variants/variant_layout.h"
 
 #include <array>
-#include <initializer_list>
 #include <utility>
 
 #include "editors/options_variants/variant_fields.h"
@@ -9,10 +8,6 @@
 namespace variant {
 
 namespace {
-
-void put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls) {
-    for (ui::Control* c : controls) c->Container(frame);
-}
 
 // A label left of its control on one row of a frame.
 void place_row(ui::Label& label, ui::Control& control, int top, int label_width, int left,
@@ -26,28 +21,28 @@ void place_row(ui::Label& label, ui::Control& control, int top, int label_width,
 void Lay_out(Settings_variant& w) {
     // Left column.
     w.Frame1.Move(120, 120, 3855, 1455);
-    put_in(w.Frame1, {&w.Label_Tot, &w.Combo_tot, &w.Label_Sql, &w.Combo_sql_le, &w.Label_voice,
-                      &w.Combo_voice});
+    ui::Put_in(w.Frame1, {&w.Label_Tot, &w.Combo_tot, &w.Label_Sql, &w.Combo_sql_le, &w.Label_voice,
+                          &w.Combo_voice});
     place_row(w.Label_Tot, w.Combo_tot, 240, 2220, 2400, 1335);
     place_row(w.Label_Sql, w.Combo_sql_le, 620, 2220, 2400, 1335);
     place_row(w.Label_voice, w.Combo_voice, 1000, 2220, 2400, 1335);
 
     w.Frame_Mode.Move(120, 1680, 3855, 735);
-    put_in(w.Frame_Mode, {&w.Option_freq, &w.Option_chann, &w.Label_Cht, &w.Text_chann_total});
+    ui::Put_in(w.Frame_Mode, {&w.Option_freq, &w.Option_chann, &w.Label_Cht, &w.Text_chann_total});
     w.Option_freq.Move(120, 300, 1260, 315);
     w.Option_chann.Move(1380, 300, 1050, 315);
     w.Label_Cht.Move(2460, 345, 600, 255);
     w.Text_chann_total.Move(3060, 300, 675, 315);
 
     w.Frame_band.Move(120, 2520, 3855, 735);
-    put_in(w.Frame_band, {&w.Option_band_a, &w.Option_band_b, &w.Check_tdr});
+    ui::Put_in(w.Frame_band, {&w.Option_band_a, &w.Option_band_b, &w.Check_tdr});
     w.Option_band_a.Move(120, 300, 1140, 315);
     w.Option_band_b.Move(1260, 300, 1140, 315);
     w.Check_tdr.Move(2520, 300, 1215, 315);
 
     w.Frame_Chann.Move(120, 3360, 3855, 1575);
-    put_in(w.Frame_Chann, {&w.Check_chann_menu, &w.Check_chann_init, &w.Check_chann_syn,
-                           &w.Label_MDF_A, &w.Combo_MDF_A, &w.Label_MDF_B, &w.Combo_MDF_B});
+    ui::Put_in(w.Frame_Chann, {&w.Check_chann_menu, &w.Check_chann_init, &w.Check_chann_syn,
+                               &w.Label_MDF_A, &w.Combo_MDF_A, &w.Label_MDF_B, &w.Combo_MDF_B});
     w.Check_chann_menu.Move(120, 300, 1200, 315);
     w.Check_chann_init.Move(1320, 300, 1200, 315);
     w.Check_chann_syn.Move(2520, 300, 1215, 315);
@@ -55,12 +50,12 @@ void Lay_out(Settings_variant& w) {
     place_row(w.Label_MDF_B, w.Combo_MDF_B, 1140, 1680, 1800, 1935);
 
     w.Frame5.Move(120, 4920, 3855, 2895);
-    put_in(w.Frame5,
-           {&w.Label_Stdtmf, &w.Combo_dtmfst,   &w.Label_Vox,    &w.Combo_vox,    &w.Check_Lock,
-            &w.Label_Abr,    &w.Combo_abr,      &w.Check_Autolk, &w.Label_Ring,   &w.Combo_ring,
-            &w.Check_bcl,    &w.Label_Scan_rev, &w.Combo_sc_rev, &w.Check_Beep,   &w.Label_ptt_id,
-            &w.Combo_ptt_id, &w.Check_comp,     &w.Label_Ptt_Lt, &w.Combo_ptt_lt, &w.Label_save,
-            &w.Combo_save});
+    ui::Put_in(w.Frame5, {&w.Label_Stdtmf, &w.Combo_dtmfst, &w.Label_Vox,    &w.Combo_vox,
+                          &w.Check_Lock,   &w.Label_Abr,    &w.Combo_abr,    &w.Check_Autolk,
+                          &w.Label_Ring,   &w.Combo_ring,   &w.Check_bcl,    &w.Label_Scan_rev,
+                          &w.Combo_sc_rev, &w.Check_Beep,   &w.Label_ptt_id, &w.Combo_ptt_id,
+                          &w.Check_comp,   &w.Label_Ptt_Lt, &w.Combo_ptt_lt, &w.Label_save,
+                          &w.Combo_save});
     place_row(w.Label_Stdtmf, w.Combo_dtmfst, 240, 1080, 1200, 2535);
     const std::pair<ui::Label*, ui::ComboBox*> rows[] = {
         {&w.Label_Vox, &w.Combo_vox},       {&w.Label_Abr, &w.Combo_abr},
@@ -130,7 +125,7 @@ void Lay_out(Settings_variant& w) {
     // The first caption takes two lines in English, the last one a row of its own width.
     top = 300;
     for (auto [l, c] : rows7) {
-        put_in(w.Frame7, {l, c});
+        ui::Put_in(w.Frame7, {l, c});
         place_row(*l, *c, top, 1560, 1680, 1215);
         top += top == 300 ? 460 : 325;
     }
@@ -142,14 +137,15 @@ void Lay_out(Settings_variant& w) {
     top = 240;
     for (ui::CheckBox* c :
          {&w.Check_ANI, &w.Check_Alarm_Sound, &w.Check_radio, &w.Check_alarm_09old}) {
-        put_in(w.Frame8, {c});
+        ui::Put_in(w.Frame8, {c});
         c->Move(120, top, 2835, 315);
         top += 370;
     }
 
     w.Frame9.Move(7200, 6720, 3015, 1095);
-    put_in(w.Frame9, {&w.Label_rf, &w.Text_pvfo_d0, &w.Label_rt, &w.Text_pvfo_d1, &w.Label_mhz_rx,
-                      &w.Label_tf, &w.Text_pvfo_t0, &w.Label_tt, &w.Text_pvfo_t1, &w.Label_mhz_tx});
+    ui::Put_in(w.Frame9,
+               {&w.Label_rf, &w.Text_pvfo_d0, &w.Label_rt, &w.Text_pvfo_d1, &w.Label_mhz_rx,
+                &w.Label_tf, &w.Text_pvfo_t0, &w.Label_tt, &w.Text_pvfo_t1, &w.Label_mhz_tx});
     const std::array<std::array<ui::Control*, 5>, 2> range_rows{{
         {&w.Label_rf, &w.Text_pvfo_d0, &w.Label_rt, &w.Text_pvfo_d1, &w.Label_mhz_rx},
         {&w.Label_tf, &w.Text_pvfo_t0, &w.Label_tt, &w.Text_pvfo_t1, &w.Label_mhz_tx},

@@ -21,10 +21,6 @@ void Place_page(const ui::TabStrip& strip, ui::Frame& page) {
     page.Left(strip.ClientLeft());
 }
 
-void Put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls) {
-    for (ui::Control* c : controls) c->Container(frame);
-}
-
 void Set_grid(ui::Grid& grid, int left, int top, int width, int height, int cols) {
     grid.Move(left, top, width, height);
     grid.Rows(kCodes + 1);

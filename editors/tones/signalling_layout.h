@@ -16,8 +16,6 @@ inline const ui::Font kGrid_font{"SimSun", 9.75};
 
 // A page frame over the tab strip's client area.
 void Place_page(const ui::TabStrip& strip, ui::Frame& page);
-// Controls inside a page frame or a frame of a page.
-void Put_in(ui::Frame& frame, std::initializer_list<ui::Control*> controls);
 // A code grid: placed, a header row and 15 code rows, the grid font.
 void Set_grid(ui::Grid& grid, int left, int top, int width, int height, int cols);
 // Column 0 of grid rows 1..15: "1".."15".

@@ -6,8 +6,8 @@ namespace tones::tone2 {
 
 void Lay_out(frm_2tone& w) {
     w.Frame_encode.Visible(false);
-    Put_in(w.Frame_encode, {&w.MSF_Encode, &w.Text_Encode, &w.Label_1st, &w.Combo_Enc_ys1,
-                            &w.Label_2nd, &w.Combo_Enc_ys2, &w.Label_gap, &w.Combo_enc_ys3});
+    ui::Put_in(w.Frame_encode, {&w.MSF_Encode, &w.Text_Encode, &w.Label_1st, &w.Combo_Enc_ys1,
+                                &w.Label_2nd, &w.Combo_Enc_ys2, &w.Label_gap, &w.Combo_enc_ys3});
     Set_grid(w.MSF_Encode, 120, 240, 3000, 3975, 3);
     w.Text_Encode.Visible(false);
     w.Label_1st.Move(5280, 360, 2775, 255);
@@ -18,8 +18,8 @@ void Lay_out(frm_2tone& w) {
     w.Combo_enc_ys3.Move(7920, 1560, 1095, 300);
 
     w.Frame_Decode.Visible(false);
-    Put_in(w.Frame_Decode, {&w.MSF_Decode, &w.Combo_Decode, &w.Frame_Dec_xx, &w.Label_Reset,
-                            &w.Combo_Dec_Res_Time});
+    ui::Put_in(w.Frame_Decode, {&w.MSF_Decode, &w.Combo_Decode, &w.Frame_Dec_xx, &w.Label_Reset,
+                                &w.Combo_Dec_Res_Time});
     Set_grid(w.MSF_Decode, 120, 240, 9000, 4000, 13);
     w.Combo_Decode.Visible(false);
     w.Frame_Dec_xx.Move(120, 4560, 6495, 1455);

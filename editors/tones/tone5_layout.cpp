@@ -14,8 +14,8 @@ const ui::Font kLarge{"SimSun", 12};
 
 // The period and tone columns, the digit labels and their frequencies.
 void Lay_out_standards(frm_5tone& w) {
-    Put_in(w.Frame_std,
-           {&w.Label_std_name, &w.Combo_stxh, &w.MSF_Chann, &w.Combo_edit, &w.Text_Edit});
+    ui::Put_in(w.Frame_std,
+               {&w.Label_std_name, &w.Combo_stxh, &w.MSF_Chann, &w.Combo_edit, &w.Text_Edit});
     w.Label_std_name.Move(120, 360, 1455, 255);
     w.Label_std_name.Alignment(ui::Align::Right);
     w.Combo_stxh.Move(1680, 360, 1095, 300);
@@ -44,7 +44,7 @@ void Lay_out_standards(frm_5tone& w) {
 
 void Lay_out_encode(frm_5tone& w) {
     w.Frame_encode.Visible(false);
-    Put_in(w.Frame_encode, {&w.MSF_Encode, &w.Text_Encode, &w.Combo_Encode});
+    ui::Put_in(w.Frame_encode, {&w.MSF_Encode, &w.Text_Encode, &w.Combo_Encode});
     Set_grid(w.MSF_Encode, 120, 360, 6000, 3975, 6);
     w.Text_Encode.Visible(false);
     w.Combo_Encode.Visible(false);
@@ -62,9 +62,9 @@ void Lay_out_encode(frm_5tone& w) {
 
 void Lay_out_decode(frm_5tone& w) {
     w.Frame_Decode.Visible(false);
-    Put_in(w.Frame_Decode, {&w.MSF_Decode, &w.Text_Decode, &w.Combo_Decode, &w.Frame_Dec_xx,
-                            &w.Label_Reset_time, &w.Combo_Dec_Res_Time, &w.Check_Dec_back,
-                            &w.Check_Dec_Bcl, &w.Label8, &w.Combo_Dec_Back_Time});
+    ui::Put_in(w.Frame_Decode, {&w.MSF_Decode, &w.Text_Decode, &w.Combo_Decode, &w.Frame_Dec_xx,
+                                &w.Label_Reset_time, &w.Combo_Dec_Res_Time, &w.Check_Dec_back,
+                                &w.Check_Dec_Bcl, &w.Label8, &w.Combo_Dec_Back_Time});
     Set_grid(w.MSF_Decode, 120, 240, 11000, 4000, 9);
     w.Text_Decode.Visible(false);
     w.Combo_Decode.Visible(false);
@@ -90,9 +90,9 @@ void Lay_out_decode(frm_5tone& w) {
 // The options of one decode code: a row of boxes per frame under the column labels, the
 // group-call positions at the right.
 void Lay_out_options(frm_5tone& w) {
-    Put_in(w.Frame_Dec_xx,
-           {&w.Label_F1, &w.Label_F2, &w.Label_F3, &w.Label_Disp, &w.Label_led, &w.Label_ctrl,
-            &w.Label_Tishi, &w.Label16, &w.Label17, &w.Label18, &w.Label19, &w.Label20, &w.Label9});
+    ui::Put_in(w.Frame_Dec_xx, {&w.Label_F1, &w.Label_F2, &w.Label_F3, &w.Label_Disp, &w.Label_led,
+                                &w.Label_ctrl, &w.Label_Tishi, &w.Label16, &w.Label17, &w.Label18,
+                                &w.Label19, &w.Label20, &w.Label9});
     const std::array<ui::Label*, 3> frame_labels{&w.Label_F1, &w.Label_F2, &w.Label_F3};
     for (int f = 0; f < 3; ++f) frame_labels[f]->Move(240, 600 + 240 * f, 855, 255);
     struct Column_label {

@@ -34,6 +34,10 @@ void Control::Container(Control& c) {
     if (assign(container_, &c)) changed();
 }
 
+void Put_in(Control& container, std::initializer_list<Control*> controls) {
+    for (Control* c : controls) c->Container(container);
+}
+
 void Control::Left(int v) {
     if (assign(left_, v)) changed();
 }

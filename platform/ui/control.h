@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -203,5 +204,8 @@ private:
     bool has_fore_ = false, has_back_ = false;
     ControlView* view_ = nullptr;
 };
+
+// Puts each of the controls inside the container (a frame or picture box), in this order.
+void Put_in(Control& container, std::initializer_list<Control*> controls);
 
 }  // namespace ui
