@@ -12,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionProgressBar>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/qt/qt_binding.h"
@@ -54,6 +56,24 @@ QString label_text(const std::string& caption) {
     return out;
 }
 
+// Holds back the redraw a Qt setter asks for (QLabel::setText marks the whole label,
+// QProgressBar::setValue even draws and flushes the whole bar at once), so that the
+// caller can mark only the part whose pixels change. A transfer changes a bar and a label
+// at every frame: drawn as one small repaint, that is a fraction of the processor time.
+class Redraw_held {
+public:
+    explicit Redraw_held(QWidget* w) : w_(w), was_(w->testAttribute(Qt::WA_UpdatesDisabled)) {
+        w_->setAttribute(Qt::WA_UpdatesDisabled, true);
+    }
+    ~Redraw_held() { w_->setAttribute(Qt::WA_UpdatesDisabled, was_); }
+    Redraw_held(const Redraw_held&) = delete;
+    Redraw_held& operator=(const Redraw_held&) = delete;
+
+private:
+    QWidget* w_;
+    bool was_;
+};
+
 // --- Label -----------------------------------------------------------------------------
 
 class LabelBinding final : public Binding {
@@ -66,30 +86,82 @@ public:
     }
 
 private:
+    // What the fitted size and the text's place depend on.
+    struct Fitted {
+        QString text;
+        Qt::Alignment alignment;
+        bool wrap;
+        int frame;
+        QFont font;
+        QRect design;
+        bool operator==(const Fitted&) const = default;
+    };
+    // The text as it lies in the label: where it is drawn (its logical extent; a glyph may
+    // reach a little beyond it) and how high its line is. Known for one line in a label
+    // without frame or margins, which QLabel draws with its alignment in its own rectangle.
+    struct Line {
+        Fitted shape;  // the state the line was measured in, its text included
+        QRect extent;
+    };
+
     void place(const QRect& g) override { design_ = g; }  // fitted in show_state
     // Only what changed is set: each of these redraws the label, even with its old value.
     void show_state() override {
-        const QString text = label_text(c_.Caption());
-        if (label_->text() != text) label_->setText(text);
-        label_->setAlignment(horizontal(c_.Alignment()) | Qt::AlignTop);
+        const Qt::Alignment align = horizontal(c_.Alignment()) | Qt::AlignTop;
+        if (label_->alignment() != align) label_->setAlignment(align);
         if (label_->wordWrap() != c_.WordWrap()) label_->setWordWrap(c_.WordWrap());
         const int frame = c_.BorderStyle() ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame;
         if (label_->frameStyle() != frame) label_->setFrameStyle(frame);
+        const QString text = label_text(c_.Caption());
+        if (label_->text() != text) show_text(text);
         fit();
+    }
+
+    std::optional<Line> measure(const QString& text) const {
+        if (label_->frameWidth() != 0 || label_->margin() != 0 || label_->indent() >= 0 ||
+            label_->layoutDirection() != Qt::LeftToRight || text.isEmpty() ||
+            text.contains(QLatin1Char('\n')))
+            return std::nullopt;
+        const QRect room(0, 0, design_.width(), std::max(design_.height(), 1));
+        const QRect extent = label_->fontMetrics().boundingRect(room, label_->alignment(), text);
+        // A text that fits its width is not broken: wrapped or not, it is drawn alike.
+        if (label_->wordWrap() && extent.width() > room.width()) return std::nullopt;
+        return Line{shape_of(text), extent};
+    }
+    // A new text marks for redrawing where the old and the new text lie, with room for
+    // what a glyph draws beyond its advance; the rest of the label stays as it is.
+    void show_text(const QString& text) {
+        std::optional<Line> now = measure(text);
+        if (now && line_ && same_but_text(line_->shape, now->shape)) {
+            const QRect both = line_->extent.united(now->extent);
+            const int pad = label_->fontMetrics().height() / 2 + 2;
+            {
+                Redraw_held held(label_);
+                label_->setText(text);
+            }
+            label_->update(QRect(both.left() - pad, 0, both.width() + 2 * pad, QWIDGETSIZE_MAX));
+        } else {
+            label_->setText(text);
+        }
+        line_ = std::move(now);
     }
     // The design rectangle, as high as the text needs in the label's real font when its
     // design height is less (descenders would be cut off); it grows downwards. The size is
     // fixed, so that a new text asks for no layout of the window around the label.
     void fit() {
-        const Fitted now{label_->text(),       label_->alignment(), label_->wordWrap(),
-                         label_->frameStyle(), label_->font(),      design_};
+        const Fitted now = shape_of(label_->text());
         if (fitted_ && *fitted_ == now) return;
         fitted_ = now;
-        // Measured at the design size: a label reports at least its minimum height.
-        fix_size(design_.size());
         QRect want = design_;
-        if (!label_->text().isEmpty())
-            want.setHeight(std::max(want.height(), label_->heightForWidth(want.width())));
+        if (line_ && line_->shape == now) {
+            // One line is as high as the fonts of its glyphs need, whatever its alignment.
+            want.setHeight(std::max(want.height(), line_->extent.height()));
+        } else {
+            // Measured at the design size: a label reports at least its minimum height.
+            fix_size(design_.size());
+            if (!label_->text().isEmpty())
+                want.setHeight(std::max(want.height(), label_->heightForWidth(want.width())));
+        }
         fix_size(want.size());
         if (label_->geometry() != want) label_->setGeometry(want);
     }
@@ -100,20 +172,20 @@ private:
         if (is_click(e)) deliver([this] { c_.user_click(); });
         return false;
     }
-    // What the fitted size depends on.
-    struct Fitted {
-        QString text;
-        Qt::Alignment alignment;
-        bool wrap;
-        int frame;
-        QFont font;
-        QRect design;
-        bool operator==(const Fitted&) const = default;
-    };
+    Fitted shape_of(const QString& text) const {
+        return Fitted{
+            text,   label_->alignment(), label_->wordWrap(), label_->frameStyle(), label_->font(),
+            design_};
+    }
+    static bool same_but_text(Fitted a, const Fitted& b) {
+        a.text = b.text;
+        return a == b;
+    }
     ui::Label& c_;
     QLabel* label_;
     QRect design_;
     std::optional<Fitted> fitted_;
+    std::optional<Line> line_;  // the text shown, where it is known
 };
 
 // --- CommandButton -----------------------------------------------------------------------
@@ -378,10 +450,70 @@ private:
 
 // --- ProgressBar ---------------------------------------------------------------------------
 
+// A progress bar redrawn after a new value when QProgressBar would redraw it (a step of
+// less than a chunk waits), but with the rest of the window's changes instead of at once;
+// in Fusion, which draws a horizontal bar's fill from the left, only around the ends of
+// the fill it showed and the one it shows now.
+class ProgressView final : public QProgressBar {
+public:
+    explicit ProgressView(QWidget* parent) : QProgressBar(parent) {}
+    void show_value(int value) {
+        if (value == this->value()) return;
+        {
+            Redraw_held held(this);
+            setValue(value);
+        }
+        if (!redraw_due()) return;
+        if (const std::optional<QRect> strip = changed_strip(painted_, this->value()))
+            update(*strip);
+        else
+            update();
+    }
+
+private:
+    void paintEvent(QPaintEvent* e) override {
+        QProgressBar::paintEvent(e);
+        painted_ = value();
+    }
+    // QProgressBar's own rule, for a bar without text.
+    bool redraw_due() const {
+        const int v = value();
+        if (v == painted_) return false;
+        if (v == minimum() || v == maximum()) return true;
+        QStyleOptionProgressBar opt;
+        initStyleOption(&opt);
+        const qint64 chunk = style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, &opt, this);
+        const QRect groove = style()->subElementRect(QStyle::SE_ProgressBarGroove, &opt, this);
+        const qint64 block = orientation() == Qt::Horizontal ? groove.width() : groove.height();
+        const qint64 steps = qint64(maximum()) - minimum();
+        return std::abs(qint64(v) - painted_) * block > chunk * steps;
+    }
+    // Where the two fills differ: their ends, each with the few pixels Fusion draws round
+    // it. An empty and a full bar are drawn differently throughout.
+    std::optional<QRect> changed_strip(int from, int to) const {
+        constexpr int kAround = 6;
+        const int lo = minimum(), hi = maximum();
+        const auto inside = [&](int v) { return v > lo && v < hi; };
+        if (!inside(from) || !inside(to) || orientation() != Qt::Horizontal ||
+            invertedAppearance() || isTextVisible() || layoutDirection() != Qt::LeftToRight ||
+            style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+            return std::nullopt;
+        QStyleOptionProgressBar opt;
+        initStyleOption(&opt);
+        const QRect fill = style()->subElementRect(QStyle::SE_ProgressBarContents, &opt, this);
+        const auto end = [&](int v) {
+            return fill.left() + int((qint64(v) - lo) * fill.width() / (qint64(hi) - lo));
+        };
+        const int a = end(std::min(from, to)), b = end(std::max(from, to));
+        return QRect(a - kAround, 0, b - a + 2 * kAround, height());
+    }
+    int painted_ = -1;  // the value last drawn
+};
+
 class ProgressBinding final : public Binding {
 public:
     ProgressBinding(FormWindow& w, ui::ProgressBar& c) : Binding(w, c), c_(c) {
-        bar_ = new QProgressBar(w.page());
+        bar_ = new ProgressView(w.page());
         bar_->setTextVisible(false);
         set_widget(bar_);
     }
@@ -390,10 +522,10 @@ private:
     void show_state() override {
         const int lo = std::min(c_.Min(), c_.Max()), hi = std::max(c_.Min(), c_.Max());
         bar_->setRange(lo, hi);
-        bar_->setValue(std::clamp(c_.Value(), lo, hi));
+        bar_->show_value(std::clamp(c_.Value(), lo, hi));
     }
     ui::ProgressBar& c_;
-    QProgressBar* bar_;
+    ProgressView* bar_;
 };
 
 }  // namespace
