@@ -463,8 +463,10 @@ public:
             Redraw_held held(this);
             setValue(value);
         }
-        if (!redraw_due()) return;
-        if (const std::optional<QRect> strip = changed_strip(painted_, this->value()))
+        QStyleOptionProgressBar opt;
+        initStyleOption(&opt);
+        if (!redraw_due(opt)) return;
+        if (const std::optional<QRect> strip = changed_strip(opt))
             update(*strip);
         else
             update();
@@ -476,30 +478,26 @@ private:
         painted_ = value();
     }
     // QProgressBar's own rule, for a bar without text.
-    bool redraw_due() const {
-        const int v = value();
+    bool redraw_due(const QStyleOptionProgressBar& opt) const {
+        const int v = opt.progress;
         if (v == painted_) return false;
-        if (v == minimum() || v == maximum()) return true;
-        QStyleOptionProgressBar opt;
-        initStyleOption(&opt);
+        if (v == opt.minimum || v == opt.maximum) return true;
         const qint64 chunk = style()->pixelMetric(QStyle::PM_ProgressBarChunkWidth, &opt, this);
         const QRect groove = style()->subElementRect(QStyle::SE_ProgressBarGroove, &opt, this);
         const qint64 block = orientation() == Qt::Horizontal ? groove.width() : groove.height();
-        const qint64 steps = qint64(maximum()) - minimum();
+        const qint64 steps = qint64(opt.maximum) - opt.minimum;
         return std::abs(qint64(v) - painted_) * block > chunk * steps;
     }
-    // Where the two fills differ: their ends, each with the few pixels Fusion draws round
-    // it. An empty and a full bar are drawn differently throughout.
-    std::optional<QRect> changed_strip(int from, int to) const {
+    // Where the fill drawn last and the one due now differ: their ends, each with the few
+    // pixels Fusion draws round it. An empty and a full bar are drawn differently throughout.
+    std::optional<QRect> changed_strip(const QStyleOptionProgressBar& opt) const {
         constexpr int kAround = 6;
-        const int lo = minimum(), hi = maximum();
+        const int lo = opt.minimum, hi = opt.maximum, from = painted_, to = opt.progress;
         const auto inside = [&](int v) { return v > lo && v < hi; };
         if (!inside(from) || !inside(to) || orientation() != Qt::Horizontal ||
             invertedAppearance() || isTextVisible() || layoutDirection() != Qt::LeftToRight ||
             style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
             return std::nullopt;
-        QStyleOptionProgressBar opt;
-        initStyleOption(&opt);
         const QRect fill = style()->subElementRect(QStyle::SE_ProgressBarContents, &opt, this);
         const auto end = [&](int v) {
             return fill.left() + int((qint64(v) - lo) * fill.width() / (qint64(hi) - lo));
