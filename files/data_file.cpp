@@ -237,8 +237,4 @@ const vq::Bilingual& Failure(File_error e) {
     return kNoFailure;
 }
 
-std::string Failure_text(File_error e, vq::Cell lang_chn) {
-    return Failure(e).in(lang_chn != 0);
-}
-
 }  // namespace files

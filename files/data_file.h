@@ -116,10 +116,8 @@ File_error Load_rows(const std::string& path, Table& t, int first_row, int rows,
 
 // --- failures --------------------------------------------------------------------------
 
-// The failure's text in both languages, and in the language Lang_chn chooses (Chinese when
-// it is not 0).
+// The failure's text in both languages.
 const vq::Bilingual& Failure(File_error e);
-std::string Failure_text(File_error e, vq::Cell lang_chn);
 
 // The failure's warning box: exclamation icon, titled "操作提示" / "Operate prompt".
 Box Failure_box(File_error e);

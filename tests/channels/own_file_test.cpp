@@ -51,7 +51,7 @@ TEST_F(ChannelFile, AShortOrMissingFileChangesNothing) {
     }
     d().File_name = dir / "no-such-dir/x.dat";
     w().Chann_file_save();
-    EXPECT_EQ(new_boxes(), Texts{files::Failure_text(files::File_error::Unwritable, -1)});
+    EXPECT_EQ(new_boxes(), Texts{files::Failure(files::File_error::Unwritable).in(true)});
     EXPECT_EQ(w().Label_tr_count.Caption(), "");
 }
 

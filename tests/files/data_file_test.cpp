@@ -328,7 +328,7 @@ TEST(DataFileFailures, WarnInTheCurrentLanguage) {
     for (File_error e : {File_error::Unreadable, File_error::Invalid, File_error::Unwritable,
                          File_error::Drive_unreadable})
         for (vq::Cell lang : {vq::kTrue, vq::kFalse})
-            EXPECT_FALSE(files::Failure_text(e, lang).empty());
+            EXPECT_FALSE(std::string(files::Failure(e).in(lang != 0)).empty());
 }
 
 }  // namespace

@@ -531,7 +531,7 @@ TEST_F(FmFile, AFailingSaveReportsTheFailure) {
     h.data().File_name = dir / "missing/fm.adj";
     w().FM_file_save();
     ASSERT_EQ(h.boxes().size(), 1u);
-    EXPECT_EQ(h.boxes()[0].text, files::Failure_text(files::File_error::Unwritable, 0));
+    EXPECT_EQ(h.boxes()[0].text, files::Failure(files::File_error::Unwritable).in(false));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
     EXPECT_EQ(w().Label_tr_count.Caption(), "");
 }

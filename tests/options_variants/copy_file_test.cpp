@@ -148,20 +148,20 @@ TEST_F(CopyFile, ABadFileChangesNothingAndIsReportedAsAFailure) {
         write_file(path, text);
         h.host.clear_log();
         w().File_load_option(path);
-        EXPECT_EQ(box_texts(), std::vector<std::string>{files::Failure_text(
-                                   files::File_error::Invalid, d().Lang_chn)})
+        EXPECT_EQ(box_texts(),
+                  std::vector<std::string>{files::Failure(files::File_error::Invalid).in(d())})
             << what;
         EXPECT_EQ(d().Stage_image, before) << what;
         EXPECT_EQ(w().Combo_sql_le.ListIndex(), 5) << what;  // not shown
     }
     h.host.clear_log();
     w().File_load_option(dir / "missing.dat");
-    EXPECT_EQ(box_texts(), std::vector<std::string>{
-                               files::Failure_text(files::File_error::Unreadable, d().Lang_chn)});
+    EXPECT_EQ(box_texts(),
+              std::vector<std::string>{files::Failure(files::File_error::Unreadable).in(d())});
     h.host.clear_log();
     w().File_save_option(dir / "no such folder/x.dat");
-    EXPECT_EQ(box_texts(), std::vector<std::string>{
-                               files::Failure_text(files::File_error::Unwritable, d().Lang_chn)});
+    EXPECT_EQ(box_texts(),
+              std::vector<std::string>{files::Failure(files::File_error::Unwritable).in(d())});
     EXPECT_FALSE(std::filesystem::exists(dir / "no such folder"));
 }
 

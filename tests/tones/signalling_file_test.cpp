@@ -116,23 +116,20 @@ TEST_F(Signalling_file, BadFilesChangeNothing) {
     for (const Case& c : cases) {
         h.host.clear_log();
         request(files::Request::Menu_open, "frm_2tone", file(c.name, c.text));
-        EXPECT_EQ(
-            box_texts(),
-            (std::vector<std::string>{files::Failure_text(files::File_error::Invalid, vq::kTrue)}))
+        EXPECT_EQ(box_texts(),
+                  (std::vector<std::string>{files::Failure(files::File_error::Invalid).in(true)}))
             << c.name;
         EXPECT_EQ(h.data().Tone2_stage, before) << c.name;
     }
     h.host.clear_log();
     request(files::Request::Menu_open, "frm_2tone", (dir / "missing.dat").string());
-    EXPECT_EQ(
-        box_texts(),
-        (std::vector<std::string>{files::Failure_text(files::File_error::Unreadable, vq::kTrue)}));
+    EXPECT_EQ(box_texts(),
+              (std::vector<std::string>{files::Failure(files::File_error::Unreadable).in(true)}));
     EXPECT_EQ(w.MSF_Encode.TextMatrix(1, 1), "1981.0");
     h.host.clear_log();
     request(files::Request::Menu_save, "frm_2tone", (dir / "no" / "such.dat").string());
-    EXPECT_EQ(
-        box_texts(),
-        (std::vector<std::string>{files::Failure_text(files::File_error::Unwritable, vq::kTrue)}));
+    EXPECT_EQ(box_texts(),
+              (std::vector<std::string>{files::Failure(files::File_error::Unwritable).in(true)}));
 }
 
 TEST_F(Signalling_file, BothRequestsInOneTickLoadFirst) {
