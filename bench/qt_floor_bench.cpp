@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdio>
 
+#include "bench/qt_bench_support.h"
 #include "bench/transfer_support.h"
 #include "platform/qt/qt_program.h"
 
@@ -27,15 +28,10 @@ constexpr int kFrameMs = 38;
 constexpr int kReplyMs = 20;
 constexpr int kFrameBytes = 21;
 
-struct Share {
-    double wall = 0, cpu = 0;
-    double percent() const { return wall > 0 ? 100 * cpu / wall : 0; }
-};
-
 // One paced run: every frame a write and a read of kFrameBytes on a pipe (the line), then
 // a second wake-up kReplyMs later (the reply), at which show(frame) runs.
 template <typename Show>
-Share paced(Show show) {
+bench::Run paced(Show show) {
     std::array<int, 2> line{};
     if (::pipe(line.data()) != 0) return {};
     QTimer send, reply;
@@ -59,16 +55,10 @@ Share paced(Show show) {
     wall.start();
     send.start(kFrameMs);
     loop.exec();
-    const Share s{wall.nsecsElapsed() / 1e9, (bench::Usage::now() - u0).cpu};
+    const bench::Run run{wall.nsecsElapsed() / 1e9, bench::Usage::now() - u0};
     ::close(line[0]);
     ::close(line[1]);
-    return s;
-}
-
-void settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    return run;
 }
 
 }  // namespace
@@ -84,15 +74,15 @@ int main(int argc, char** argv) {
     label.setGeometry(24, 168, 472, 20);
     label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     window.show();
-    settle(1000);
+    bench::run_for(1000);
 
-    const Share idle = paced([](int) {});
-    const Share shown = paced([&](int frame) {
+    const bench::Run idle = paced([](int) {});
+    const bench::Run shown = paced([&](int frame) {
         label.setText(QString::fromUtf8("正在写入  %1  数据块").arg(frame));
         bar.setValue(frame * 100 / kFrames);
     });
     std::printf("platform %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("pacing alone:           %.2f %% of a core\n", idle.percent());
-    std::printf("label and bar per frame: %.2f %% of a core\n", shown.percent());
+    std::printf("pacing alone:            %.2f %% of a core\n", 100 * idle.core_share());
+    std::printf("label and bar per frame: %.2f %% of a core\n", 100 * shown.core_share());
     return 0;
 }

@@ -9,11 +9,11 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "bench/qt_bench_support.h"
 #include "bench/transfer_support.h"
 #include "link/form_comm_read.h"
 #include "platform/qt/qt_frontend.h"
@@ -26,13 +26,6 @@ namespace {
 
 // How long a window is given to show and paint before it is timed.
 constexpr int kShowMs = 1000;
-
-// Runs Qt's event loop for ms milliseconds.
-void run_for(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 void report(const char* what, const bench::Run& r) {
     std::printf("%s: %.3f s, CPU %.3f s, %.2f %% of a core, %ld wake-ups, %ld preemptions\n", what,
@@ -50,9 +43,9 @@ int main(int argc, char** argv) {
     app.use_ports(std::make_unique<serial::Posix_ports>([&](int) { return radio.path(); }));
     Start_program(app);
     program.frontend().show_main_window();
-    run_for(kShowMs);
+    bench::run_for(kShowMs);
 
-    const auto ready = [] { run_for(kShowMs); };
+    const auto ready = [] { bench::run_for(kShowMs); };
     const auto step = [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); };
     const bench::Run read = bench::timed_transfer(app, false, ready, step);
     if (auto* w = app.Find<Form_Comm_Read>()) program.host().unload_form(*w);
